@@ -1,0 +1,298 @@
+// Declaring a component type's fields, statics and operations.
+//
+//   class Door : public sc::Component {
+//     SC_COMPONENT(Door, sc::Component)
+//    public:
+//     float speed = 2;
+//     sc::Ref<sc::SceneObject> panel;
+//     void Open();
+//     static void Describe(sc::TypeBuilder<Door>& t) {
+//       SC_FIELD(t, speed);
+//       SC_FIELD(t, panel);
+//       SC_OP(t, Open);
+//     }
+//   };
+//
+// The data-file key is the C++ identifier, so odd spellings stay exact. Defaults come from
+// the constructor only. A type without Describe has no fields of its own.
+#pragma once
+
+#include <concepts>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/type_info.h"
+
+namespace sc {
+
+// Names of an enum's values, in value order 0..n-1. Declare with SC_ENUM_NAMES.
+template <class E>
+struct EnumNames;
+
+#define SC_ENUM_NAMES(E, ...)                                  \
+  template <>                                                  \
+  struct sc::EnumNames<E> {                                    \
+    static const std::vector<std::string>& Get() {             \
+      static const std::vector<std::string> names{__VA_ARGS__}; \
+      return names;                                            \
+    }                                                          \
+  }
+
+// Converts one C++ field type to and from Value.
+template <class T, class = void>
+struct FieldCodec;
+
+template <class T, FieldKind K>
+struct PlainCodec {
+  static FieldType Type() { return {K}; }
+  static Value Get(const T& v) { return Value(v); }
+  static bool Set(T& dst, const Value& v) {
+    if (auto* p = v.As<T>()) return dst = *p, true;
+    return false;
+  }
+};
+
+template <>
+struct FieldCodec<bool> {
+  static FieldType Type() { return {FieldKind::Bool}; }
+  static Value Get(bool v) { return Value(v); }
+  static bool Set(bool& dst, const Value& v) { return v.ToBool(dst); }
+};
+template <>
+struct FieldCodec<int> {
+  static FieldType Type() { return {FieldKind::Int}; }
+  static Value Get(int v) { return Value(v); }
+  static bool Set(int& dst, const Value& v) { return v.ToInt(dst); }
+};
+template <>
+struct FieldCodec<float> {
+  static FieldType Type() { return {FieldKind::Float}; }
+  static Value Get(float v) { return Value(v); }
+  static bool Set(float& dst, const Value& v) { return v.ToFloat(dst); }
+};
+template <>
+struct FieldCodec<std::string> : PlainCodec<std::string, FieldKind::String> {};
+template <>
+struct FieldCodec<Vec2> : PlainCodec<Vec2, FieldKind::Vec2> {};
+template <>
+struct FieldCodec<Vec3> : PlainCodec<Vec3, FieldKind::Vec3> {};
+template <>
+struct FieldCodec<Quat> : PlainCodec<Quat, FieldKind::Quat> {};
+template <>
+struct FieldCodec<Color> : PlainCodec<Color, FieldKind::Color> {};
+
+template <class E>
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static FieldType Type() {
+    FieldType t{FieldKind::Enum};
+    t.enumNames = &EnumNames<E>::Get();
+    return t;
+  }
+  static Value Get(E v) { return Value(static_cast<int>(v)); }
+  static bool Set(E& dst, const Value& v) {
+    const auto& names = EnumNames<E>::Get();
+    if (auto* s = v.As<std::string>()) {
+      for (size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == *s) return dst = static_cast<E>(i), true;
+      }
+      return false;
+    }
+    int i = 0;
+    if (!v.ToInt(i)) return false;
+    dst = static_cast<E>(i);
+    return true;
+  }
+};
+
+template <>
+struct FieldCodec<Ref<SceneObject>> {
+  static FieldType Type() { return {FieldKind::Object}; }
+  static Value Get(const Ref<SceneObject>& v) { return Value(v); }
+  static bool Set(Ref<SceneObject>& dst, const Value& v) {
+    if (v.IsNone()) return dst = nullptr, true;
+    if (auto* o = v.As<Ref<SceneObject>>()) return dst = *o, true;
+    if (auto* c = v.As<Ref<Component>>()) {
+      dst = *c ? &(*c)->Object() : nullptr;
+      return true;
+    }
+    return false;
+  }
+};
+
+template <class C>
+struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
+  static FieldType Type() {
+    FieldType t{FieldKind::Component};
+    t.refType = &C::StaticType();
+    return t;
+  }
+  static Value Get(const Ref<C>& v) { return Value(Ref<Component>(v.Get())); }
+  static bool Set(Ref<C>& dst, const Value& v) {
+    if (v.IsNone()) return dst = nullptr, true;
+    if (auto* c = v.As<Ref<Component>>()) {
+      if (!*c) return dst = nullptr, true;
+      C* typed = dynamic_cast<C*>(c->Get());
+      if (!typed) return false;
+      return dst = typed, true;
+    }
+    // An object stands for its first component of the field's type.
+    if (auto* o = v.As<Ref<SceneObject>>()) {
+      if (!*o) return dst = nullptr, true;
+      C* typed = (*o)->template GetComponent<C>();
+      if (!typed) return false;
+      return dst = typed, true;
+    }
+    return false;
+  }
+};
+
+template <class E>
+struct FieldCodec<std::vector<E>> {
+  static FieldType Type() {
+    FieldType t{FieldKind::List};
+    t.element = std::make_shared<FieldType>(FieldCodec<E>::Type());
+    return t;
+  }
+  static Value Get(const std::vector<E>& v) {
+    ValueList list;
+    list.reserve(v.size());
+    for (const E& e : v) list.push_back(FieldCodec<E>::Get(e));
+    return Value(std::move(list));
+  }
+  static bool Set(std::vector<E>& dst, const Value& v) {
+    auto* list = v.As<ValueList>();
+    if (!list) return false;
+    std::vector<E> out(list->size());
+    for (size_t i = 0; i < list->size(); ++i) {
+      E tmp{};
+      if (!FieldCodec<E>::Set(tmp, (*list)[i])) return false;
+      out[i] = std::move(tmp);
+    }
+    dst = std::move(out);
+    return true;
+  }
+};
+
+// Operation arguments: the field codecs plus plain object pointers.
+template <class A>
+struct ArgCodec {
+  using Stored = std::decay_t<A>;
+  static FieldType Type() { return FieldCodec<Stored>::Type(); }
+  static bool Read(Stored& dst, const Value& v) { return FieldCodec<Stored>::Set(dst, v); }
+  static Stored& Pass(Stored& s) { return s; }
+};
+template <>
+struct ArgCodec<SceneObject*> {
+  using Stored = Ref<SceneObject>;
+  static FieldType Type() { return {FieldKind::Object}; }
+  static bool Read(Stored& dst, const Value& v) { return FieldCodec<Stored>::Set(dst, v); }
+  static SceneObject* Pass(Stored& s) { return s.Get(); }
+};
+
+template <class T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+  template <class F>
+  TypeBuilder& Field(const char* name, F T::*member) {
+    FieldInfo f;
+    f.name = name;
+    f.type = FieldCodec<F>::Type();
+    f.get = [member](const Component& c) {
+      return FieldCodec<F>::Get(static_cast<const T&>(c).*member);
+    };
+    f.set = [member](Component& c, const Value& v) {
+      return FieldCodec<F>::Set(static_cast<T&>(c).*member, v);
+    };
+    info_.AddField(std::move(f));
+    return *this;
+  }
+
+  TypeBuilder& Hint(std::string hint) {
+    info_.SetLastFieldHint(std::move(hint));
+    return *this;
+  }
+
+  template <class F>
+  TypeBuilder& Static(const char* name, F* variable) {
+    StaticFieldInfo f;
+    f.name = name;
+    f.type = FieldCodec<F>::Type();
+    f.get = [variable]() { return FieldCodec<F>::Get(*variable); };
+    f.set = [variable](const Value& v) { return FieldCodec<F>::Set(*variable, v); };
+    info_.AddStatic(std::move(f));
+    return *this;
+  }
+
+  template <class R>
+  TypeBuilder& Op(const char* name, R (T::*fn)()) {
+    OpInfo op;
+    op.name = name;
+    op.call = [fn](Component& c, const Value&) {
+      (static_cast<T&>(c).*fn)();
+      return true;
+    };
+    info_.AddOp(std::move(op));
+    return *this;
+  }
+
+  template <class R, class A>
+  TypeBuilder& Op(const char* name, R (T::*fn)(A)) {
+    OpInfo op;
+    op.name = name;
+    op.hasArg = true;
+    op.argType = ArgCodec<std::decay_t<A>>::Type();
+    op.call = [fn](Component& c, const Value& v) {
+      using Codec = ArgCodec<std::decay_t<A>>;
+      typename Codec::Stored arg{};
+      if (!Codec::Read(arg, v)) return false;
+      (static_cast<T&>(c).*fn)(Codec::Pass(arg));
+      return true;
+    };
+    info_.AddOp(std::move(op));
+    return *this;
+  }
+
+ private:
+  TypeInfo& info_;
+};
+
+#define SC_FIELD(builder, member) (builder).Field(#member, &Self::member)
+#define SC_STATIC(builder, member) (builder).Static(#member, &Self::member)
+#define SC_OP(builder, fn) (builder).Op(#fn, &Self::fn)
+
+#define SC_HOOK_OVERRIDDEN(T, fn) \
+  (!std::is_same_v<decltype(&T::fn), decltype(&::sc::Component::fn)>)
+
+template <class T>
+uint32_t HooksOf() {
+  uint32_t hooks = 0;
+  if constexpr (SC_HOOK_OVERRIDDEN(T, Update)) hooks |= kHookUpdate;
+  if constexpr (SC_HOOK_OVERRIDDEN(T, FixedUpdate)) hooks |= kHookFixedUpdate;
+  if constexpr (SC_HOOK_OVERRIDDEN(T, LateUpdate)) hooks |= kHookLateUpdate;
+  return hooks;
+}
+
+template <class T>
+const TypeInfo& TypeInfoFor() {
+  static TypeInfo* info = [] {
+    TypeInfo::Factory factory = nullptr;
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+      factory = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+    }
+    auto* ti = new TypeInfo(T::kTypeName, &T::Super::StaticType(), factory, HooksOf<T>());
+    if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) {
+      TypeBuilder<T> builder(*ti);
+      T::Describe(builder);
+    }
+    return ti;
+  }();
+  return *info;
+}
+
+}  // namespace sc

@@ -1,0 +1,122 @@
+// Run-time description of a component type: its name, base, factory, the fields scene
+// data may configure, its static fields and the operations bindings may call by name.
+// A TypeInfo is built once per type (see type_builder.h) and never changes afterwards.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/value.h"
+
+namespace sc {
+
+class Component;
+class TypeInfo;
+
+enum class FieldKind { Bool, Int, Float, String, Vec2, Vec3, Quat, Color, Enum, Object, Component, List };
+
+const char* FieldKindName(FieldKind kind);
+
+struct FieldType {
+  FieldType() = default;
+  FieldType(FieldKind k) : kind(k) {}
+
+  FieldKind kind = FieldKind::Int;
+  const TypeInfo* refType = nullptr;                     // Component refs: the required type
+  const std::vector<std::string>* enumNames = nullptr;   // Enum: names by value 0..n-1
+  std::shared_ptr<const FieldType> element;              // List: type of the elements
+};
+
+struct FieldInfo {
+  std::string name;
+  FieldType type;
+  std::function<Value(const Component&)> get;
+  std::function<bool(Component&, const Value&)> set;  // false when the value does not fit
+  std::string hint;  // "range 0 1", "required", ... shown by tools
+};
+
+struct StaticFieldInfo {
+  std::string name;
+  FieldType type;
+  std::function<Value()> get;
+  std::function<bool(const Value&)> set;
+};
+
+struct OpInfo {
+  std::string name;
+  bool hasArg = false;
+  FieldType argType;
+  // Calls the operation; false when the argument does not fit its parameter.
+  std::function<bool(Component&, const Value&)> call;
+};
+
+// Bits of the lifecycle hooks a type overrides; per-frame lists hold only those.
+enum HookBits : uint32_t {
+  kHookUpdate = 1u << 0,
+  kHookFixedUpdate = 1u << 1,
+  kHookLateUpdate = 1u << 2,
+};
+
+class TypeInfo {
+ public:
+  using Factory = std::unique_ptr<Component> (*)();
+
+  TypeInfo(std::string name, const TypeInfo* base, Factory factory, uint32_t hooks);
+
+  const std::string& Name() const { return name_; }
+  const TypeInfo* Base() const { return base_; }
+  bool IsA(const TypeInfo& other) const;
+  uint32_t Hooks() const { return hooks_; }
+  bool IsAbstract() const { return factory_ == nullptr; }
+  std::unique_ptr<Component> Create() const;
+
+  // Lookups walk the base chain; null when unknown.
+  const FieldInfo* FindField(std::string_view name) const;
+  const StaticFieldInfo* FindStatic(std::string_view name) const;
+  const OpInfo* FindOp(std::string_view name) const;
+
+  // Own declarations only (not the base's), in declaration order.
+  const std::vector<FieldInfo>& Fields() const { return fields_; }
+  const std::vector<StaticFieldInfo>& Statics() const { return statics_; }
+  const std::vector<OpInfo>& Ops() const { return ops_; }
+  // Fields of the bases first, then this type's.
+  void CollectFields(std::vector<const FieldInfo*>& out) const;
+
+  void AddField(FieldInfo f);
+  void AddStatic(StaticFieldInfo f);
+  void AddOp(OpInfo op);
+  void SetLastFieldHint(std::string hint);
+
+ private:
+  std::string name_;
+  const TypeInfo* base_;
+  Factory factory_;
+  uint32_t hooks_;
+  std::vector<FieldInfo> fields_;
+  std::vector<StaticFieldInfo> statics_;
+  std::vector<OpInfo> ops_;
+};
+
+// Name -> type, for scene data, play scripts and tools. Each package and game subsystem
+// adds its types through one registration function.
+class Registry {
+ public:
+  template <class T>
+  void Add() {
+    AddType(T::StaticType());
+  }
+  void AddType(const TypeInfo& type);
+  const TypeInfo* Find(std::string_view name) const;
+  const std::vector<const TypeInfo*>& Types() const { return ordered_; }
+
+ private:
+  std::unordered_map<std::string, const TypeInfo*> byName_;
+  std::vector<const TypeInfo*> ordered_;
+};
+
+}  // namespace sc

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/event.h"
+#include "tests/engine/core/test_components.h"
+
+namespace sc::test {
+
+enum class Crime { Civilian, Police };
+
+}  // namespace sc::test
+
+SC_ENUM_NAMES(sc::test::Crime, "Civilian", "Police");
+
+namespace sc::test {
+namespace {
+
+class Menu : public Component {
+  SC_COMPONENT(Menu, Component)
+ public:
+  static int LevelNum;
+  int coins = 0;
+  Crime crime = Crime::Civilian;
+  Vec3 spot;
+  std::string last;
+  void Add(int n) { coins += n; }
+  void Say(const std::string& s) { last = s; }
+  void Aim(Vec3 v) { spot = v; }
+  void Reset() { coins = 0; }
+  static void Describe(TypeBuilder<Menu>& t) {
+    SC_FIELD(t, coins).Hint("range 0 99999");
+    SC_FIELD(t, crime);
+    SC_STATIC(t, LevelNum);
+    SC_OP(t, Add);
+    SC_OP(t, Say);
+    SC_OP(t, Aim);
+    SC_OP(t, Reset);
+  }
+};
+int Menu::LevelNum = 1;
+
+class SubMenu : public Menu {
+  SC_COMPONENT(SubMenu, Menu)
+};
+
+TEST(Registry, NamesResolveToFieldsStaticsAndOperations) {
+  Registry reg;
+  reg.Add<Menu>();
+  reg.Add<SubMenu>();
+  const TypeInfo* t = reg.Find("SubMenu");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(reg.Find("Nope"), nullptr);
+
+  World w(&reg);
+  Component* c = w.CreateObject("menu").AddComponent(*t);
+  ASSERT_NE(c, nullptr);
+  const FieldInfo* coins = t->FindField("coins");
+  ASSERT_NE(coins, nullptr) << "inherited from the base";
+  EXPECT_EQ(coins->hint, "range 0 99999");
+  EXPECT_TRUE(coins->set(*c, Value(12)));
+  EXPECT_FALSE(coins->set(*c, Value("twelve")));
+  EXPECT_TRUE(c->CallOperation("Add", Value(3.0f)));  // floats convert to int parameters
+  EXPECT_EQ(static_cast<Menu*>(c)->coins, 15);
+  EXPECT_TRUE(c->CallOperation("Say", Value("hi")));
+  EXPECT_TRUE(c->CallOperation("Aim", Value(Vec3{1, 2, 3})));
+  EXPECT_EQ(static_cast<Menu*>(c)->spot, (Vec3{1, 2, 3}));
+
+  const FieldInfo* crime = t->FindField("crime");
+  EXPECT_TRUE(crime->set(*c, Value("Police")));
+  EXPECT_FALSE(crime->set(*c, Value("Pirate")));
+  EXPECT_EQ(static_cast<Menu*>(c)->crime, Crime::Police);
+
+  const StaticFieldInfo* level = t->FindStatic("LevelNum");
+  ASSERT_NE(level, nullptr);
+  EXPECT_TRUE(level->set(Value(4)));
+  EXPECT_EQ(Menu::LevelNum, 4);
+
+  LogCapture log;
+  EXPECT_FALSE(c->CallOperation("Missing"));
+  EXPECT_FALSE(c->CallOperation("Say", Value(Vec3{})));
+  EXPECT_EQ(log.Lines().size(), 2u);
+}
+
+TEST(Events, SubscribeUnsubscribeDuringInvoke) {
+  Event<int> e;
+  std::vector<int> got;
+  int second = 0;
+  e.Subscribe([&](int v) {
+    got.push_back(v);
+    e.Unsubscribe(second);
+  });
+  second = e.Subscribe([&](int v) { got.push_back(v * 10); });
+  e.Invoke(1);
+  e.Invoke(2);
+  EXPECT_EQ(got, (std::vector<int>{1, 2}));
+  EXPECT_EQ(e.Count(), 1);
+}
+
+}  // namespace
+}  // namespace sc::test
