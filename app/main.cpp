@@ -1,24 +1,39 @@
-// steelcity: `play` (the default) opens the game; `run --headless` runs it without a window.
-#include <cstdio>
+// steelcity: `play` (the default) opens the game; `run --headless` runs it without a window;
+// `prefs show`, `scenes` and `save show|new` are small tools.
+#include <iostream>
 #include <string>
-#include <vector>
 
-#include "engine/core/core.h"
+#include "app/headless/headless_main.h"
+#include "app/options.h"
+#include "app/tools.h"
 
 namespace {
 
-int RunHeadless(int frames) {
-  sc::World world;
-  for (int i = 0; i < frames; ++i) world.Step(1.0 / 60.0);
-  std::printf("ran %d frames\n", frames);
-  return 0;
-}
+const char* kUsage =
+    "usage: steelcity [play] [--scene NAME] [--script FILE] [--data-dir DIR] [--seed N]\n"
+    "       steelcity run --headless [--scene NAME] [--script FILE] [--seconds S | --frames N]\n"
+    "                 [--fps F] [--seed N] [--data-dir DIR] [--trace]\n"
+    "       steelcity prefs show [--data-dir DIR]\n"
+    "       steelcity scenes\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty() || args[0] == "play" || args[0] == "run") return RunHeadless(60);
-  std::fprintf(stderr, "usage: steelcity [play | run --headless]\n");
+  sc::app::Options options;
+  std::string error;
+  if (!sc::app::ParseOptions(argc, argv, options, error)) {
+    std::cerr << error << "\n" << kUsage;
+    return 2;
+  }
+  const std::string& cmd = options.command;
+  if (cmd == "run") return sc::app::RunHeadless(options, argv[0]);
+  if (cmd == "play") return sc::app::RunPlay(options, argv[0]);
+  if (cmd == "prefs") return sc::app::PrefsCommand(options, std::cout, std::cerr);
+  if (cmd == "scenes") return sc::app::ScenesCommand(options, argv[0], std::cout, std::cerr);
+  if (cmd == "help" || cmd == "--help") {
+    std::cout << kUsage;
+    return 0;
+  }
+  std::cerr << "unknown command " << cmd << "\n" << kUsage;
   return 2;
 }

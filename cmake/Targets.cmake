@@ -1,6 +1,7 @@
 # Shared compile settings and helpers for the layer targets.
 add_library(steelcity_options INTERFACE)
-target_compile_options(steelcity_options INTERFACE -Wall -Wextra)
+# No fused multiply-adds: float results stay the same on every machine.
+target_compile_options(steelcity_options INTERFACE -Wall -Wextra -ffp-contract=off)
 if(STEELCITY_WERROR)
   target_compile_options(steelcity_options INTERFACE -Werror)
 endif()
@@ -32,5 +33,7 @@ function(sc_test target folder)
   endif()
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE steelcity_options ${ARG_DEPS} GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${target} PRIVATE STEELCITY_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                             STEELCITY_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "STEELCITY_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

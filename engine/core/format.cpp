@@ -30,8 +30,7 @@ struct Decimal {
 };
 
 std::string NonFiniteText(double v) {
-  if (std::isnan(v)) return "NaN";
-  return v < 0 ? "-Infinity" : "Infinity";
+  return std::isnan(v) ? "NaN" : (v < 0 ? "-Infinity" : "Infinity");
 }
 
 // Reads to_chars' scientific text of a non-negative value ("1.2345e+07", "5e-324").
@@ -65,8 +64,8 @@ Decimal ToDecimal(T v, int significantDigits) {
 Decimal IntegerDecimal(long long v) {
   Decimal d;
   d.negative = v < 0;
-  unsigned long long magnitude = d.negative ? 0ULL - static_cast<unsigned long long>(v)
-                                            : static_cast<unsigned long long>(v);
+  unsigned long long magnitude =
+      d.negative ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
   if (magnitude == 0) return d;
   char* end = std::to_chars(d.digits, d.digits + sizeof d.digits, magnitude).ptr;
   d.count = static_cast<int>(end - d.digits);
@@ -79,13 +78,8 @@ Decimal IntegerDecimal(long long v) {
 // 5 or more carries into them, which is a midpoint going away from zero.
 void RoundAt(Decimal& d, int pos) {
   if (pos >= d.count) return;
-  if (pos < 0) {
-    d.count = 0;
-    d.scale = 0;
-    return;
-  }
-  int i = pos;
-  if (d.digits[pos] >= '5') {
+  int i = std::max(pos, 0);
+  if (pos >= 0 && d.digits[pos] >= '5') {
     while (i > 0 && d.digits[i - 1] == '9') --i;
     if (i == 0) {
       d.digits[0] = '1';
@@ -128,17 +122,10 @@ std::string GeneralText(const Decimal& d, int precision) {
     AppendExponent(out, d.scale - 1);
     return out;
   }
-  if (d.scale <= 0) {
-    out += "0.";
-    out.append(-d.scale, '0');
-    out.append(d.digits, d.count);
-    return out;
-  }
+  if (d.scale <= 0) out += '0';
   for (int i = 0; i < d.scale; ++i) out += DigitAt(d, i);
-  if (d.count > d.scale) {
-    out += '.';
-    out.append(d.digits + d.scale, d.count - d.scale);
-  }
+  if (d.count > d.scale) out += '.';
+  for (int i = d.scale; i < d.count; ++i) out += DigitAt(d, i);
   return out;
 }
 
@@ -241,37 +228,31 @@ void AppendAligned(std::string& out, const std::string& text, int width) {
   if (pad > 0 && width < 0) out.append(pad, ' ');
 }
 
-// A standard format letter followed by an optional count ("F2", "D3", "G"); -1 when absent.
+// The whole text is one decimal integer, optionally negative.
+bool ParseWhole(std::string_view text, int& value) {
+  auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+// A standard format letter with an optional count of 0..99 ("F2", "D3", "G"); -1 when absent.
 bool ParseStandard(std::string_view format, char& letter, int& count) {
-  if (format.empty()) return false;
+  if (format.empty() || format.size() > 3) return false;
   letter = format[0];
   if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
   if (letter < 'A' || letter > 'Z') return false;
   count = -1;
-  if (format.size() == 1) return true;
-  if (format.size() > 3) return false;
-  auto r = std::from_chars(format.data() + 1, format.data() + format.size(), count);
-  return r.ec == std::errc() && r.ptr == format.data() + format.size();
+  return format.size() == 1 || (ParseWhole(format.substr(1), count) && count >= 0);
 }
 
 // Parses "index[,width][:format]" (the inside of a placeholder).
 bool ParsePlaceholder(std::string_view body, int& index, int& width, std::string_view& format) {
   const std::size_t colon = body.find(':');
   format = colon == std::string_view::npos ? std::string_view() : body.substr(colon + 1);
-  std::string_view head = Trim(body.substr(0, colon));
+  const std::string_view head = body.substr(0, colon);
   const std::size_t comma = head.find(',');
-  std::string_view indexText = Trim(head.substr(0, comma));
-  auto r = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
-  if (indexText.empty() || r.ec != std::errc() || r.ptr != indexText.data() + indexText.size()) {
-    return false;
-  }
   width = 0;
-  if (comma == std::string_view::npos) return true;
-  std::string_view widthText = Trim(head.substr(comma + 1));
-  if (!widthText.empty() && widthText[0] == '+') return false;
-  auto w = std::from_chars(widthText.data(), widthText.data() + widthText.size(), width);
-  return !widthText.empty() && w.ec == std::errc() &&
-         w.ptr == widthText.data() + widthText.size();
+  return ParseWhole(Trim(head.substr(0, comma)), index) && index >= 0 &&
+         (comma == std::string_view::npos || ParseWhole(Trim(head.substr(comma + 1)), width));
 }
 
 }  // namespace
@@ -301,8 +282,8 @@ std::string FormatFixed(double v, int decimals) {
   const std::size_t first = out.size();
   if (IsDecimalMidpoint(magnitude, decimals)) {
     // The exact value ends in a 5 one place further: drop it and round the rest up.
-    char* end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed,
-                              decimals + 1).ptr;
+    char* end =
+        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, decimals + 1).ptr;
     out.append(buf, end - buf - (decimals == 0 ? 2 : 1));
     IncrementLastDigit(out, first);
     return out;
@@ -330,14 +311,9 @@ std::string FormatCustom(long long v, std::string_view pattern) {
 }
 
 void FormatArg::AppendTo(std::string& out, std::string_view format) const {
-  if (kind_ == Kind::Text) {
-    out += text_;
-    return;
-  }
-  if (kind_ == Kind::Bool || kind_ == Kind::None) {
-    out += kind_ == Kind::None ? "" : (int_ != 0 ? "True" : "False");
-    return;
-  }
+  if (kind_ == Kind::Text) out += text_;
+  if (kind_ == Kind::Bool) out += int_ != 0 ? "True" : "False";
+  if (kind_ != Kind::Int && kind_ != Kind::Float && kind_ != Kind::Double) return;
   char letter = 0;
   int count = -1;
   const bool standard = ParseStandard(format, letter, count);
@@ -348,14 +324,12 @@ void FormatArg::AppendTo(std::string& out, std::string_view format) const {
     out += FormatFixed(value, count < 0 ? 2 : count);
   } else if (standard && letter == 'D' && kind_ == Kind::Int) {
     out += FormatCustom(int_, std::string(std::max(count, 1), '0'));
-  } else if (format.empty() || standard) {
-    out += kind_ == Kind::Int     ? FormatInt(int_)
-           : kind_ == Kind::Float ? FormatFloat(float_)
-                                  : FormatDouble(double_);
   } else {
-    out += kind_ == Kind::Int     ? FormatCustom(int_, format)
-           : kind_ == Kind::Float ? FormatCustom(float_, format)
-                                  : FormatCustom(double_, format);
+    // Any other standard letter gives the default text, which is what an empty pattern gives.
+    const std::string_view pattern = standard ? std::string_view() : format;
+    out += kind_ == Kind::Int     ? FormatCustom(int_, pattern)
+           : kind_ == Kind::Float ? FormatCustom(float_, pattern)
+                                  : FormatCustom(double_, pattern);
   }
 }
 
@@ -376,7 +350,7 @@ std::string FormatCompositeArgs(std::string_view fmt, const FormatArg* args, std
     std::string_view format;
     if (close == std::string_view::npos ||
         !ParsePlaceholder(fmt.substr(i + 1, close - i - 1), index, width, format) ||
-        index < 0 || static_cast<std::size_t>(index) >= count) {
+        static_cast<std::size_t>(index) >= count) {
       out += c;
       continue;
     }
@@ -408,16 +382,10 @@ std::string ToUpperInvariant(std::string_view s) {
 
 std::string ReplaceAll(std::string s, std::string_view from, std::string_view to) {
   if (from.empty()) return s;
-  std::string out;
-  std::size_t start = 0;
-  for (std::size_t hit = s.find(from); hit != std::string::npos; hit = s.find(from, start)) {
-    out.append(s, start, hit - start);
-    out += to;
-    start = hit + from.size();
+  for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) {
+    s.replace(at, from.size(), to);
   }
-  if (start == 0) return s;
-  out.append(s, start);
-  return out;
+  return s;
 }
 
 bool TryParseInt(std::string_view text, int& out) {

@@ -43,6 +43,10 @@ inline std::string FormatCustom(int v, std::string_view pattern) {
   return FormatCustom(static_cast<long long>(v), pattern);
 }
 
+// Integers a composite argument takes as numbers (bool and char have their own meaning).
+template <class T>
+concept FormatInteger = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char>;
+
 // One argument of FormatComposite. Holds a view of a text argument, so it must not outlive
 // the call it was made for.
 class FormatArg {
@@ -50,8 +54,7 @@ class FormatArg {
   enum class Kind { None, Int, Float, Double, Bool, Text };
 
   constexpr FormatArg() = default;
-  template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
+  template <FormatInteger T>
   constexpr FormatArg(T v) : kind_(Kind::Int), int_(static_cast<long long>(v)) {}
   constexpr FormatArg(bool v) : kind_(Kind::Bool), int_(v ? 1 : 0) {}
   constexpr FormatArg(float v) : kind_(Kind::Float), float_(v) {}

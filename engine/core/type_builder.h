@@ -127,7 +127,7 @@ template <class C>
 struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
   static FieldType Type() {
     FieldType t{FieldKind::Component};
-    t.refType = &C::StaticType();
+    t.refTypeOf = &C::StaticType;
     return t;
   }
   static Value Get(const Ref<C>& v) { return Value(Ref<Component>(v.Get())); }

@@ -27,7 +27,9 @@ struct FieldType {
   FieldType(FieldKind k) : kind(k) {}
 
   FieldKind kind = FieldKind::Int;
-  const TypeInfo* refType = nullptr;                     // Component refs: the required type
+  // Component refs: the required type, fetched lazily (a type may refer to itself).
+  const TypeInfo& (*refTypeOf)() = nullptr;
+  const TypeInfo* RefType() const { return refTypeOf ? &refTypeOf() : nullptr; }
   const std::vector<std::string>* enumNames = nullptr;   // Enum: names by value 0..n-1
   std::shared_ptr<const FieldType> element;              // List: type of the elements
 };

@@ -10,8 +10,7 @@ namespace sc {
 namespace {
 
 // Pointer movement: reported per frame, never clamped.
-constexpr std::array<std::string_view, 3> kDeltaAxes = {"Mouse X", "Mouse Y",
-                                                        "Mouse ScrollWheel"};
+constexpr std::array<std::string_view, 3> kDeltaAxes = {"Mouse X", "Mouse Y", "Mouse ScrollWheel"};
 
 bool IsDeltaAxis(std::string_view name) {
   for (std::string_view d : kDeltaAxes) {

@@ -84,7 +84,9 @@ class InputState {
   };
 
   template <class Id>
-  static std::size_t Index(Id id) { return static_cast<std::size_t>(id); }
+  static std::size_t Index(Id id) {
+    return static_cast<std::size_t>(id);
+  }
   static const Switch& Read(const std::vector<Switch>& list, std::size_t index);
   static void Write(std::vector<Switch>& list, std::size_t index, bool down);
   static std::size_t FindSwitch(std::vector<Switch>& list, std::string_view name);

@@ -111,7 +111,7 @@ bool JsonToValue(const json& j, const FieldType& type, const RefResolver& refs, 
     case FieldKind::Component:
       if (j.is_null()) return out = Value(Ref<Component>()), true;
       if (!j.is_string()) return error = "expected a component reference", false;
-      return refs.component(j.get<std::string>(), type.refType, out, error);
+      return refs.component(j.get<std::string>(), type.RefType(), out, error);
     default:
       if (ToPlain(j, type.kind, out)) return true;
       error = std::string("expected a ") + FieldKindName(type.kind);

@@ -1,0 +1,60 @@
+// Executes a play script against a runtime. Exit status: 0 all well, 1 an expectation
+// failed, 2 a script or scene error (reported with file and line).
+#pragma once
+
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/headless/probe.h"
+#include "app/headless/script.h"
+#include "engine/scene/runtime.h"
+
+namespace sc::app {
+
+enum ExitCode { kExitOk = 0, kExitExpectation = 1, kExitScriptError = 2 };
+
+class ScriptRunner {
+ public:
+  using Handler = std::function<int(const ScriptLine&)>;  // returns an exit code or -1 to go on
+
+  ScriptRunner(Runtime& runtime, double fps, std::ostream& out, std::ostream& err);
+
+  int Run(const std::vector<ScriptLine>& lines, const std::string& file);
+  // Advances whole frames of 1/fps real seconds.
+  void Frames(long n);
+  Probe& GetProbe() { return probe_; }
+  // Lets other layers add commands (ads, net, memory, ...).
+  void AddCommand(const std::string& name, Handler handler);
+  int Error(const ScriptLine& line, const std::string& message);
+  std::ostream& Out() { return out_; }
+  bool QuitRequested() const { return quit_; }
+
+ private:
+  void AddCoreCommands();
+  void AddInputCommands();
+  int Call(const ScriptLine& line);
+  int Set(const ScriptLine& line);
+  int SetStatic(const ScriptLine& line);
+  int SetPref(const ScriptLine& line);
+  int Click(const ScriptLine& line);
+  int Print(const ScriptLine& line);
+  int Expect(const ScriptLine& line);
+
+  Runtime& rt_;
+  double fps_;
+  std::ostream& out_;
+  std::ostream& err_;
+  Probe probe_;
+  std::map<std::string, Handler> commands_;
+  std::string file_;
+  bool quit_ = false;
+};
+
+// Compares an actual printed value with an expectation; numbers compare as numbers.
+bool CompareExpectation(const std::string& actual, const std::string& op,
+                        const std::string& expected, bool& ok, std::string& error);
+
+}  // namespace sc::app

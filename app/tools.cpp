@@ -1,0 +1,50 @@
+#include "app/tools.h"
+
+#include <filesystem>
+
+#include "app/headless/headless_main.h"
+#include "engine/core/log.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene_manager.h"
+
+namespace sc::app {
+
+int PrefsCommand(const Options& o, std::ostream& out, std::ostream& err) {
+  if (o.positional.size() != 1 || o.positional[0] != "show") {
+    err << "usage: steelcity prefs show [--data-dir DIR]\n";
+    return 2;
+  }
+  Log::SetConsoleEnabled(false);
+  int sink = Log::AddSink([&](const LogLine& l) { err << l.text << "\n"; });
+  PreferenceStore store(std::filesystem::path(ResolveDataDir(o)) / kPrefsFileName);
+  store.Load();
+  out << store.ToJson() << "\n";
+  Log::RemoveSink(sink);
+  return 0;
+}
+
+int ScenesCommand(const Options& o, const char* argv0, std::ostream& out, std::ostream& err) {
+  Log::SetConsoleEnabled(false);
+  int sink = Log::AddSink([&](const LogLine& l) { err << l.text << "\n"; });
+  World world;
+  Registry registry;
+  ContentPaths paths;
+  paths.root = ResolveContentDir(o, argv0);
+  SceneManager scenes(world, registry, paths);
+  bool ok = scenes.LoadBuildList();
+  Log::RemoveSink(sink);
+  if (!ok) return 2;
+  for (size_t i = 0; i < scenes.BuildList().size(); ++i) {
+    out << i << "\t" << scenes.BuildList()[i] << "\n";
+  }
+  return 0;
+}
+
+int RunPlay(const Options& options, const char* argv0) {
+  Options headless = options;
+  headless.headless = true;
+  return RunHeadless(headless, argv0);
+}
+
+}  // namespace sc::app

@@ -1,0 +1,235 @@
+// Reads the preference file with nlohmann's event parser rather than its document tree: the
+// tree turns every number into a double, and a float that went through a double can come back
+// one bit off. The events hand over each number's own digits, which are read straight to float.
+#include <charconv>
+#include <climits>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/prefs/prefs_json.h"
+
+namespace sc {
+namespace {
+
+using Json = nlohmann::json;
+using Entries = std::vector<std::pair<std::string, PrefValue>>;
+
+// A scalar as it appeared in the file, before the entry's type says how to read it.
+struct RawValue {
+  enum class Kind { None, Signed, Unsigned, Number, Text };
+  Kind kind = Kind::None;
+  int64_t signedValue = 0;
+  uint64_t unsignedValue = 0;
+  double number = 0.0;
+  std::string text;  // the digits of a Number, or the contents of a Text
+};
+
+bool ToInt(const RawValue& raw, int& out) {
+  using Kind = RawValue::Kind;
+  if (raw.kind == Kind::Signed && raw.signedValue >= INT_MIN && raw.signedValue <= INT_MAX) {
+    out = static_cast<int>(raw.signedValue);
+    return true;
+  }
+  if (raw.kind == Kind::Unsigned && raw.unsignedValue <= static_cast<uint64_t>(INT_MAX)) {
+    out = static_cast<int>(raw.unsignedValue);
+    return true;
+  }
+  return false;
+}
+
+bool ToFloat(const RawValue& raw, float& out) {
+  using Kind = RawValue::Kind;
+  switch (raw.kind) {
+    case Kind::Number: {
+      const char* end = raw.text.data() + raw.text.size();
+      auto result = std::from_chars(raw.text.data(), end, out);
+      // Digits this store never writes (past the float range): take the nearest float.
+      if (result.ec != std::errc() || result.ptr != end) out = static_cast<float>(raw.number);
+      return true;
+    }
+    case Kind::Signed: out = static_cast<float>(raw.signedValue); return true;
+    case Kind::Unsigned: out = static_cast<float>(raw.unsignedValue); return true;
+    case Kind::Text:
+      if (raw.text == "nan") out = std::numeric_limits<float>::quiet_NaN();
+      if (raw.text == "inf") out = std::numeric_limits<float>::infinity();
+      if (raw.text == "-inf") out = -std::numeric_limits<float>::infinity();
+      return raw.text == "nan" || raw.text == "inf" || raw.text == "-inf";
+    case Kind::None: return false;
+  }
+  return false;
+}
+
+std::string Quoted(std::string_view text) {
+  std::string out;
+  AppendJsonString(out, text);
+  return out;
+}
+
+// Accepts exactly {"Key": {"type": ..., "value": ...}, ...}; anything else stops the parse.
+class PrefsReader {
+ public:
+  explicit PrefsReader(Entries& out) : out_(out) {}
+  const std::string& Error() const { return error_; }
+
+  bool null() { return Fail("null"); }
+  bool boolean(bool) { return Fail("a boolean"); }
+  bool binary(Json::binary_t&) { return Fail("binary data"); }
+  bool start_array(size_t) { return Fail("an array"); }
+  bool end_array() { return false; }
+  bool number_integer(Json::number_integer_t v) {
+    return Value("a number", [&](RawValue& raw) {
+      raw.kind = RawValue::Kind::Signed;
+      raw.signedValue = v;
+    });
+  }
+  bool number_unsigned(Json::number_unsigned_t v) {
+    return Value("a number", [&](RawValue& raw) {
+      raw.kind = RawValue::Kind::Unsigned;
+      raw.unsignedValue = v;
+    });
+  }
+  bool number_float(Json::number_float_t v, const Json::string_t& digits) {
+    return Value("a number", [&](RawValue& raw) {
+      raw.kind = RawValue::Kind::Number;
+      raw.number = v;
+      raw.text = digits;
+    });
+  }
+  bool string(Json::string_t& v) {
+    if (depth_ == 2 && field_ == Field::Type) return ReadType(v);
+    return Value("a string", [&](RawValue& raw) {
+      raw.kind = RawValue::Kind::Text;
+      raw.text = std::move(v);
+    });
+  }
+  bool start_object(size_t);
+  bool end_object();
+  bool key(Json::string_t& k);
+  bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& e) {
+    if (error_.empty()) error_ = e.what();
+    return false;
+  }
+
+ private:
+  enum class Field { None, Type, Value };
+
+  template <typename Assign>
+  bool Value(std::string_view found, Assign assign) {
+    if (depth_ != 2 || field_ != Field::Value) return Fail(found);
+    assign(value_);
+    return true;
+  }
+  bool ReadType(std::string_view name);
+  bool FinishEntry();
+  bool Fail(std::string_view found);
+  bool FailEntry(std::string_view fault) {
+    if (error_.empty()) error_ = Quoted(key_) + std::string(fault);
+    return false;
+  }
+
+  Entries& out_;
+  std::string error_;
+  int depth_ = 0;  // 0 outside, 1 inside the file's object, 2 inside an entry
+  Field field_ = Field::None;
+  std::string key_;
+  bool haveType_ = false;
+  PrefType type_ = PrefType::Int;
+  RawValue value_;
+};
+
+bool PrefsReader::start_object(size_t) {
+  if (depth_ == 2) return FailEntry(" holds a nested object");
+  if (depth_ == 1) {
+    haveType_ = false;
+    value_ = RawValue{};
+    field_ = Field::None;
+  }
+  ++depth_;
+  return true;
+}
+
+bool PrefsReader::end_object() {
+  if (depth_ == 2 && !FinishEntry()) return false;
+  --depth_;
+  return true;
+}
+
+bool PrefsReader::key(Json::string_t& k) {
+  if (depth_ == 1) {
+    key_ = std::move(k);
+    return true;
+  }
+  if (k == "type") {
+    field_ = Field::Type;
+  } else if (k == "value") {
+    field_ = Field::Value;
+  } else {
+    return FailEntry(" has an unknown field " + Quoted(k));
+  }
+  return true;
+}
+
+bool PrefsReader::ReadType(std::string_view name) {
+  haveType_ = true;
+  if (name == "int") {
+    type_ = PrefType::Int;
+  } else if (name == "float") {
+    type_ = PrefType::Float;
+  } else if (name == "string") {
+    type_ = PrefType::String;
+  } else {
+    return FailEntry(" has an unknown type " + Quoted(name));
+  }
+  return true;
+}
+
+bool PrefsReader::FinishEntry() {
+  if (!haveType_) return FailEntry(" has no \"type\"");
+  if (value_.kind == RawValue::Kind::None) return FailEntry(" has no \"value\"");
+  PrefValue v;
+  v.type = type_;
+  bool fits = false;
+  switch (type_) {
+    case PrefType::Int: fits = ToInt(value_, v.i); break;
+    case PrefType::Float: fits = ToFloat(value_, v.f); break;
+    case PrefType::String:
+      fits = value_.kind == RawValue::Kind::Text;
+      v.s = std::move(value_.text);
+      break;
+  }
+  if (!fits) return FailEntry(std::string(": the value is not a valid ") + PrefTypeName(type_));
+  out_.emplace_back(std::move(key_), std::move(v));
+  return true;
+}
+
+bool PrefsReader::Fail(std::string_view found) {
+  if (!error_.empty()) return false;
+  if (depth_ == 0) {
+    error_ = "the file does not hold a JSON object";
+  } else if (depth_ == 1) {
+    error_ = Quoted(key_) + " is not an object with \"type\" and \"value\"";
+  } else {
+    error_ = Quoted(key_) + ": found " + std::string(found) +
+             (field_ == Field::Type ? " as its type" : " as its value");
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ParsePrefsJson(std::string_view text, Entries& out, std::string& error) {
+  out.clear();
+  PrefsReader reader(out);
+  bool ok = false;
+  try {
+    ok = Json::sax_parse(text.begin(), text.end(), &reader);
+  } catch (const Json::exception& e) {
+    error = e.what();
+    return false;
+  }
+  if (!ok) error = reader.Error().empty() ? "malformed JSON" : reader.Error();
+  return ok;
+}
+
+}  // namespace sc
