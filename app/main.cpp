@@ -14,7 +14,8 @@ const char* kUsage =
     "       steelcity run --headless [--scene NAME] [--script FILE] [--seconds S | --frames N]\n"
     "                 [--fps F] [--seed N] [--data-dir DIR] [--trace]\n"
     "       steelcity prefs show [--data-dir DIR]\n"
-    "       steelcity scenes\n";
+    "       steelcity scenes\n"
+    "       steelcity save show|new FILE\n";
 
 }  // namespace
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   if (cmd == "run") return sc::app::RunHeadless(options, argv[0]);
   if (cmd == "play") return sc::app::RunPlay(options, argv[0]);
   if (cmd == "prefs") return sc::app::PrefsCommand(options, std::cout, std::cerr);
+  if (cmd == "save") return sc::app::SaveCommand(options, std::cout, std::cerr);
   if (cmd == "scenes") return sc::app::ScenesCommand(options, argv[0], std::cout, std::cerr);
   if (cmd == "help" || cmd == "--help") {
     std::cout << kUsage;

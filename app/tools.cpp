@@ -1,12 +1,14 @@
 #include "app/tools.h"
 
+#include "app/headless/headless_main.h"
+
 #include <filesystem>
 
-#include "app/headless/headless_main.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_manager.h"
+#include "game/boot/save_tools.h"
 
 namespace sc::app {
 
@@ -39,6 +41,19 @@ int ScenesCommand(const Options& o, const char* argv0, std::ostream& out, std::o
     out << i << "\t" << scenes.BuildList()[i] << "\n";
   }
   return 0;
+}
+
+int SaveCommand(const Options& o, std::ostream& out, std::ostream& err) {
+  if (o.positional.size() != 2 || (o.positional[0] != "show" && o.positional[0] != "new")) {
+    err << "usage: steelcity save show|new FILE\n";
+    return 2;
+  }
+  Log::SetConsoleEnabled(false);
+  int sink = Log::AddSink([&](const LogLine& l) { err << l.text << "\n"; });
+  int code = o.positional[0] == "show" ? sc::game::SaveShowCommand(o.positional[1], out, err)
+                                       : sc::game::SaveNewCommand(o.positional[1], out, err);
+  Log::RemoveSink(sink);
+  return code;
 }
 
 int RunPlay(const Options& options, const char* argv0) {

@@ -9,6 +9,7 @@ namespace sc::app {
 
 int PrefsCommand(const Options& options, std::ostream& out, std::ostream& err);
 int ScenesCommand(const Options& options, const char* argv0, std::ostream& out, std::ostream& err);
+int SaveCommand(const Options& options, std::ostream& out, std::ostream& err);
 // The window; without a display it says so and runs the headless demo instead.
 int RunPlay(const Options& options, const char* argv0);
 

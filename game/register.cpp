@@ -1,9 +1,23 @@
 #include "game/register.h"
 
+#include "game/ads/register_ads.h"
+#include "game/boot/boot_save_types.h"
+#include "game/boot/data_directory.h"
+#include "game/boot/register_boot.h"
+#include "engine/core/world.h"
 #include "packages/register.h"
 
 namespace game {
 
-void RegisterGameTypes(sc::Registry& registry) { sc::pkg::RegisterPackageTypes(registry); }
+void RegisterGameTypes(sc::Registry& registry) {
+  sc::pkg::RegisterPackageTypes(registry);
+  RegisterBootTypes(registry);
+  RegisterAdsTypes(registry);
+  RegisterBootSaveTypes(registry);
+}
+
+void InstallGameServices(sc::World& world, const std::string& dataDir) {
+  world.AddService(std::make_unique<sc::game::DataDirectory>(dataDir));
+}
 
 }  // namespace game

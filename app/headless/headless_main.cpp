@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "app/headless/platform_commands.h"
 #include "app/headless/script_runner.h"
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
@@ -30,6 +31,7 @@ int RunHeadless(const Options& o, const char* argv0) {
   config.dataDir = ResolveDataDir(o);
   config.seed = o.seed;
   config.registerTypes = game::RegisterGameTypes;
+  config.installServices = game::InstallGameServices;
 
   Log::SetConsoleEnabled(false);
   Runtime* current = nullptr;
@@ -58,17 +60,18 @@ int RunHeadless(const Options& o, const char* argv0) {
     rt.Scenes().SceneLoaded.Subscribe([&](const std::string& name) {
       if (o.trace) std::cout << stamp() << "scene loaded: " << name << "\n";
     });
-    if (!rt.Start(o.scene)) {
+    AddPlatformCommands(script, rt);
+    std::vector<ScriptLine> lines;
+    std::string error;
+    if (!o.script.empty() && !LoadScript(o.script, lines, error)) {
+      std::cerr << error << "\n";
+      code = kExitScriptError;
+    } else if (int pre = script.RunPrelude(lines, o.script); pre >= 0) {
+      code = pre;
+    } else if (!rt.Start(o.scene)) {
       code = kExitScriptError;
     } else if (!o.script.empty()) {
-      std::vector<ScriptLine> lines;
-      std::string error;
-      if (!LoadScript(o.script, lines, error)) {
-        std::cerr << error << "\n";
-        code = kExitScriptError;
-      } else {
-        code = script.Run(lines, o.script);
-      }
+      code = script.Run(lines, o.script);
     } else {
       long frames = o.frames ? *o.frames : std::lround(o.seconds.value_or(10.0) * o.fps);
       script.Frames(frames);

@@ -192,6 +192,8 @@ bool Probe::Evaluate(const std::vector<std::string>& form, std::string& text,
     text = o && o->ActiveInHierarchy() ? "true" : "false";
     return true;
   }
+  auto extra = forms_.find(what);
+  if (extra != forms_.end()) return extra->second(form, text, error);
   error = "unknown print form: " + what;
   return false;
 }

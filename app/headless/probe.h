@@ -2,6 +2,8 @@
 // statics, texts, fills, preferences. Shared by the runner's print, expect, call and set.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,10 @@ class Probe {
   // Evaluates a print form (the tokens after "print"); false with an error for bad forms.
   bool Evaluate(const std::vector<std::string>& form, std::string& text, std::string& error) const;
   void RememberLog(const std::string& line);
+  // Adds a print form (the first token of the form picks it).
+  using Form = std::function<bool(const std::vector<std::string>& form, std::string& text,
+                                  std::string& error)>;
+  void AddForm(const std::string& name, Form form) { forms_[name] = std::move(form); }
 
  private:
   bool EvalField(const std::string& spec, std::string& text, std::string& error) const;
@@ -42,6 +48,7 @@ class Probe {
 
   Runtime& rt_;
   std::vector<std::string> log_;
+  std::map<std::string, Form> forms_;
 };
 
 }  // namespace sc::app

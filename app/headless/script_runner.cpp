@@ -1,5 +1,6 @@
 #include "app/headless/script_runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -26,22 +27,76 @@ int ScriptRunner::Error(const ScriptLine& line, const std::string& message) {
 }
 
 void ScriptRunner::Frames(long n) {
+  if (deferFrames_) {
+    owedFrames_ += n;
+    return;
+  }
   for (long i = 0; i < n && !quit_; ++i) rt_.Step(1.0 / fps_);
 }
 
 int ScriptRunner::Run(const std::vector<ScriptLine>& lines, const std::string& file) {
+  Begin(lines, file);
+  int code = -1;
+  while (code < 0) code = Next();
+  return code;
+}
+
+void ScriptRunner::Begin(const std::vector<ScriptLine>& lines, const std::string& file) {
+  file_ = file;
+  lines_ = lines;
+  next_ = 0;
+}
+
+const ScriptLine* ScriptRunner::Peek() const {
+  return next_ < lines_.size() && !quit_ ? &lines_[next_] : nullptr;
+}
+
+namespace {
+bool IsEnvironmentCommand(const ScriptLine& l) {
+  const std::string& c = l.tokens[0];
+  if (c == "ads") return l.tokens.size() < 2 || l.tokens[1] != "watch";
+  if (c == "set") return l.tokens.size() > 1 && l.tokens[1] == "pref";
+  return c == "net" || c == "memory" || c == "axis" || c == "button" || c == "key" ||
+         c == "clock";
+}
+}  // namespace
+
+int ScriptRunner::RunPrelude(const std::vector<ScriptLine>& lines, const std::string& file) {
   file_ = file;
   for (const ScriptLine& line : lines) {
+    if (line.tokens[0] == "wait" || line.tokens[0] == "frames") break;
+    if (!IsEnvironmentCommand(line)) continue;
     auto it = commands_.find(line.tokens[0]);
     if (it == commands_.end()) return Error(line, "unknown command " + line.tokens[0]);
     int code = it->second(line);
     if (code >= 0) return code;
-    if (quit_) break;
+    preludeLines_.push_back(line.number);
   }
-  return kExitOk;
+  return -1;
+}
+
+int ScriptRunner::Next() {
+  const ScriptLine* line = Peek();
+  while (line && std::find(preludeLines_.begin(), preludeLines_.end(), line->number) !=
+                     preludeLines_.end()) {
+    ++next_;  // ran before the scene loaded
+    line = Peek();
+  }
+  if (!line) return kExitOk;
+  ++next_;
+  auto it = commands_.find(line->tokens[0]);
+  if (it == commands_.end()) return Error(*line, "unknown command " + line->tokens[0]);
+  return it->second(*line);
 }
 
 namespace {
+// Input names and object paths may be quoted when they hold spaces ("Mouse X").
+std::string InputName(const std::string& token) {
+  std::string name = token;
+  Unquote(token, name);
+  return name;
+}
+
 bool ParseCount(const std::string& s, double& out) {
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
@@ -103,7 +158,7 @@ void ScriptRunner::AddInputCommands() {
     char* end = nullptr;
     v = std::strtod(l.tokens[2].c_str(), &end);
     if (*end != '\0') return Error(l, "axis needs a number");
-    rt_.Input().SetAxis(l.tokens[1], static_cast<float>(v));
+    rt_.Input().SetAxis(InputName(l.tokens[1]), static_cast<float>(v));
     return -1;
   });
   auto updown = [this](const char* what, bool button) {
@@ -113,9 +168,9 @@ void ScriptRunner::AddInputCommands() {
       }
       bool down = l.tokens[2] == "down";
       if (button) {
-        rt_.Input().SetButton(l.tokens[1], down);
+        rt_.Input().SetButton(InputName(l.tokens[1]), down);
       } else {
-        rt_.Input().SetKey(l.tokens[1], down);
+        rt_.Input().SetKey(InputName(l.tokens[1]), down);
       }
       return -1;
     };
@@ -203,11 +258,12 @@ int ScriptRunner::SetPref(const ScriptLine& l) {
 
 int ScriptRunner::Click(const ScriptLine& l) {
   if (l.tokens.size() != 2) return Error(l, "click PATH");
-  SceneObject* o = probe_.FindObject(l.tokens[1]);
-  if (!o) return Error(l, "no object " + l.tokens[1]);
+  std::string path = InputName(l.tokens[1]);
+  SceneObject* o = probe_.FindObject(path);
+  if (!o) return Error(l, "no object " + path);
   const TypeInfo* button = rt_.GetRegistry().Find("Button");
   Component* c = button ? o->GetComponent(*button) : nullptr;
-  if (!c) return Error(l, l.tokens[1] + " has no Button");
+  if (!c) return Error(l, path + " has no Button");
   c->CallOperation("Click");
   return -1;
 }

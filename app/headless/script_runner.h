@@ -23,8 +23,23 @@ class ScriptRunner {
   ScriptRunner(Runtime& runtime, double fps, std::ostream& out, std::ostream& err);
 
   int Run(const std::vector<ScriptLine>& lines, const std::string& file);
-  // Advances whole frames of 1/fps real seconds.
+  // Runs the environment commands (ads, net, memory, set pref, input) that come before the
+  // first wait or frames, before the scene loads; Run then skips them.
+  int RunPrelude(const std::vector<ScriptLine>& lines, const std::string& file);
+  // Advances whole frames of 1/fps real seconds (or owes them, with frames deferred).
   void Frames(long n);
+
+  // One command at a time, for a front end that owns the frame loop: Begin, then Next()
+  // until it returns an exit code (kExitOk once the script ran out, or after quit).
+  void Begin(const std::vector<ScriptLine>& lines, const std::string& file);
+  int Next();
+  // The command Next() runs, null at the end.
+  const ScriptLine* Peek() const;
+  // With frames deferred, `wait` and `frames` do not step the runtime: they add to
+  // OwedFrames(), which the caller steps at its own pace and pays off with ConsumeFrames.
+  void SetDeferFrames(bool defer) { deferFrames_ = defer; }
+  long OwedFrames() const { return owedFrames_; }
+  void ConsumeFrames(long n) { owedFrames_ = n >= owedFrames_ ? 0 : owedFrames_ - n; }
   Probe& GetProbe() { return probe_; }
   // Lets other layers add commands (ads, net, memory, ...).
   void AddCommand(const std::string& name, Handler handler);
@@ -50,6 +65,11 @@ class ScriptRunner {
   Probe probe_;
   std::map<std::string, Handler> commands_;
   std::string file_;
+  std::vector<int> preludeLines_;
+  std::vector<ScriptLine> lines_;
+  size_t next_ = 0;
+  bool deferFrames_ = false;
+  long owedFrames_ = 0;
   bool quit_ = false;
 };
 

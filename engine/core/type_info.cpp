@@ -19,8 +19,16 @@ const char* FieldKindName(FieldKind kind) {
     case FieldKind::Object: return "object";
     case FieldKind::Component: return "component";
     case FieldKind::List: return "list";
+    case FieldKind::Record: return "record";
+    case FieldKind::Any: return "value";
   }
   return "?";
+}
+
+FieldType FieldType::MakeRecord(std::vector<RecordSlot> slots) {
+  FieldType t(FieldKind::Record);
+  t.slots = std::make_shared<const std::vector<RecordSlot>>(std::move(slots));
+  return t;
 }
 
 TypeInfo::TypeInfo(std::string name, const TypeInfo* base, Factory factory, uint32_t hooks)

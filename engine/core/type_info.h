@@ -18,9 +18,15 @@ namespace sc {
 class Component;
 class TypeInfo;
 
-enum class FieldKind { Bool, Int, Float, String, Vec2, Vec3, Quat, Color, Enum, Object, Component, List };
+// Record: a fixed-shape list whose slots have their own names and kinds (a button binding:
+// target, component, operation, argument). Any: a loose value of whatever kind data gives.
+enum class FieldKind {
+  Bool, Int, Float, String, Vec2, Vec3, Quat, Color, Enum, Object, Component, List, Record, Any
+};
 
 const char* FieldKindName(FieldKind kind);
+
+struct RecordSlot;
 
 struct FieldType {
   FieldType() = default;
@@ -32,6 +38,16 @@ struct FieldType {
   const TypeInfo* RefType() const { return refTypeOf ? &refTypeOf() : nullptr; }
   const std::vector<std::string>* enumNames = nullptr;   // Enum: names by value 0..n-1
   std::shared_ptr<const FieldType> element;              // List: type of the elements
+  std::shared_ptr<const std::vector<RecordSlot>> slots;  // Record: its slots, in order
+
+  // A record type from its slots.
+  static FieldType MakeRecord(std::vector<RecordSlot> slots);
+};
+
+struct RecordSlot {
+  std::string name;
+  FieldType type;
+  bool optional = false;  // only trailing slots may be optional
 };
 
 struct FieldInfo {

@@ -1,7 +1,8 @@
 // The World owns scene objects and runs the frame loop.
 //
 // One call of Step(realDelta) advances exactly one frame:
-//   1. the clock advances (scaled delta = min(real, 1/3 s) × time scale);
+//   1. the clock advances (scaled delta = min(real, 1/3 s) × time scale), then the
+//      services' frame begin (queued main-thread actions run here);
 //   2. pending Starts run (components enabled since the last safe point), then they join
 //      the per-frame lists;
 //   3. physics ticks, as many as the scaled time owes (none at time scale 0); each tick runs
@@ -39,6 +40,8 @@ class World;
 class EngineService {
  public:
   virtual ~EngineService() = default;
+  // Right after the clock advanced, before any component runs this frame.
+  virtual void OnFrameBegin(World&) {}
   virtual void OnFixedStep(World&) {}
   virtual void OnFrameUpdate(World&) {}
   virtual void OnLateUpdate(World&) {}

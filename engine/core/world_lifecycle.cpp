@@ -181,6 +181,7 @@ void World::RunFixedTicks() {
 void World::Step(double realDelta) {
   inFrame_ = true;
   clock_.BeginFrame(realDelta);
+  for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnFrameBegin(*this);
   RunJoins();
   RunFixedTicks();
   RunJoins();

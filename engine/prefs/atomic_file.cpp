@@ -87,7 +87,12 @@ ReadFileResult ReadWholeFile(const fs::path& file, std::string& out, std::string
     return ReadFileResult::Failed;
   }
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) out.reserve(info.st_size);
+  if (::fstat(fd, &info) == 0 && !S_ISREG(info.st_mode)) {
+    error = "\"" + file.string() + "\" is not a regular file";
+    ::close(fd);
+    return ReadFileResult::NotAFile;
+  }
+  out.reserve(static_cast<size_t>(info.st_size));
   char chunk[16384];
   while (true) {
     ssize_t n = ::read(fd, chunk, sizeof chunk);

@@ -7,9 +7,9 @@
 
 namespace sc {
 
-enum class ReadFileResult { Ok, Missing, Failed };
+enum class ReadFileResult { Ok, Missing, NotAFile, Failed };
 
-// Reads all of `file` into `out`. On Failed, `error` says why.
+// Reads all of `file` into `out`. On NotAFile (a folder, a device) and Failed, `error` says why.
 ReadFileResult ReadWholeFile(const std::filesystem::path& file, std::string& out,
                              std::string& error);
 

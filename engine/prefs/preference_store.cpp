@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -183,14 +184,18 @@ void PreferenceStore::Tick(double realSeconds) {
 }
 
 bool PreferenceStore::Load() {
+  if (file_.empty()) return true;
   values_.clear();
   sortedValid_ = false;
   dirty_ = false;
-  if (file_.empty()) return true;
   std::string text;
   std::string error;
   ReadFileResult read = ReadWholeFile(file_, text, error);
   if (read == ReadFileResult::Missing) return true;
+  if (read == ReadFileResult::NotAFile) {
+    Log::Error("prefs: cannot load " + QuotedPath(file_) + ": " + error + "; started empty");
+    return false;
+  }
   std::vector<std::pair<std::string, PrefValue>> entries;
   if (read == ReadFileResult::Ok && ParsePrefsJson(text, entries, error)) {
     values_.reserve(entries.size());

@@ -6,7 +6,8 @@
 // file, fsync, rename, fsync of the folder), so a crash leaves either the previous or the new
 // snapshot. A file that cannot be read is kept aside as "<file>.corrupt-N" and never deleted.
 //
-// Not thread-safe: use one store per file, from one thread. All messages go to sc::Log.
+// Not thread-safe: use one store per file, from one thread. Movable, not copyable. All messages
+// go to sc::Log.
 #pragma once
 
 #include <filesystem>
@@ -38,13 +39,18 @@ class PreferenceStore {
   PreferenceStore();
   // Backed by `file`; nothing is read until Load.
   explicit PreferenceStore(std::filesystem::path file);
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+  PreferenceStore(PreferenceStore&&) noexcept = default;
+  PreferenceStore& operator=(PreferenceStore&&) noexcept = default;
 
   void SetFile(std::filesystem::path file);
   const std::filesystem::path& File() const { return file_; }
 
   // Replaces the contents with the file's. A missing file gives an empty store and true. A file
   // that cannot be read, parsed or holds wrong types is moved aside, an error naming it is
-  // logged, the store starts empty and Load returns false. Leaves the store clean.
+  // logged, the store starts empty and Load returns false. Leaves the store clean. Without a
+  // file: returns true and keeps the contents.
   bool Load();
 
   // A key that is missing or holds another type gives the default. Never allocates, except

@@ -48,14 +48,27 @@ bool ToFloat(const RawValue& raw, float& out) {
       if (result.ec != std::errc() || result.ptr != end) out = static_cast<float>(raw.number);
       return true;
     }
-    case Kind::Signed: out = static_cast<float>(raw.signedValue); return true;
-    case Kind::Unsigned: out = static_cast<float>(raw.unsignedValue); return true;
-    case Kind::Text:
-      if (raw.text == "nan") out = std::numeric_limits<float>::quiet_NaN();
-      if (raw.text == "inf") out = std::numeric_limits<float>::infinity();
-      if (raw.text == "-inf") out = -std::numeric_limits<float>::infinity();
-      return raw.text == "nan" || raw.text == "inf" || raw.text == "-inf";
-    case Kind::None: return false;
+    case Kind::Signed:
+      out = static_cast<float>(raw.signedValue);
+      return true;
+    case Kind::Unsigned:
+      out = static_cast<float>(raw.unsignedValue);
+      return true;
+    case Kind::Text: {
+      constexpr float kInfinity = std::numeric_limits<float>::infinity();
+      if (raw.text == "nan") {
+        out = std::numeric_limits<float>::quiet_NaN();
+      } else if (raw.text == "inf") {
+        out = kInfinity;
+      } else if (raw.text == "-inf") {
+        out = -kInfinity;
+      } else {
+        return false;
+      }
+      return true;
+    }
+    case Kind::None:
+      return false;
   }
   return false;
 }
@@ -67,6 +80,7 @@ std::string Quoted(std::string_view text) {
 }
 
 // Accepts exactly {"Key": {"type": ..., "value": ...}, ...}; anything else stops the parse.
+// The lower-case handlers are the names nlohmann's event interface calls.
 class PrefsReader {
  public:
   explicit PrefsReader(Entries& out) : out_(out) {}
@@ -78,19 +92,19 @@ class PrefsReader {
   bool start_array(size_t) { return Fail("an array"); }
   bool end_array() { return false; }
   bool number_integer(Json::number_integer_t v) {
-    return Value("a number", [&](RawValue& raw) {
+    return TakeValue("a number", [&](RawValue& raw) {
       raw.kind = RawValue::Kind::Signed;
       raw.signedValue = v;
     });
   }
   bool number_unsigned(Json::number_unsigned_t v) {
-    return Value("a number", [&](RawValue& raw) {
+    return TakeValue("a number", [&](RawValue& raw) {
       raw.kind = RawValue::Kind::Unsigned;
       raw.unsignedValue = v;
     });
   }
   bool number_float(Json::number_float_t v, const Json::string_t& digits) {
-    return Value("a number", [&](RawValue& raw) {
+    return TakeValue("a number", [&](RawValue& raw) {
       raw.kind = RawValue::Kind::Number;
       raw.number = v;
       raw.text = digits;
@@ -98,7 +112,7 @@ class PrefsReader {
   }
   bool string(Json::string_t& v) {
     if (depth_ == 2 && field_ == Field::Type) return ReadType(v);
-    return Value("a string", [&](RawValue& raw) {
+    return TakeValue("a string", [&](RawValue& raw) {
       raw.kind = RawValue::Kind::Text;
       raw.text = std::move(v);
     });
@@ -115,7 +129,7 @@ class PrefsReader {
   enum class Field { None, Type, Value };
 
   template <typename Assign>
-  bool Value(std::string_view found, Assign assign) {
+  bool TakeValue(std::string_view found, Assign assign) {
     if (depth_ != 2 || field_ != Field::Value) return Fail(found);
     assign(value_);
     return true;
@@ -191,8 +205,12 @@ bool PrefsReader::FinishEntry() {
   v.type = type_;
   bool fits = false;
   switch (type_) {
-    case PrefType::Int: fits = ToInt(value_, v.i); break;
-    case PrefType::Float: fits = ToFloat(value_, v.f); break;
+    case PrefType::Int:
+      fits = ToInt(value_, v.i);
+      break;
+    case PrefType::Float:
+      fits = ToFloat(value_, v.f);
+      break;
     case PrefType::String:
       fits = value_.kind == RawValue::Kind::Text;
       v.s = std::move(value_.text);

@@ -1,3 +1,4 @@
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -9,6 +10,13 @@ namespace {
 
 constexpr char kHexDigits[] = "0123456789abcdef";
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+// Printable ASCII other than the quote and the backslash: copied to the file as it is.
+constexpr auto kPlainByte = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+  return plain;
+}();
 
 // Length of the well-formed UTF-8 sequence that starts `s` (at least one byte, at most `n`),
 // or 0 when it is not one. Overlong forms, surrogates and code points past U+10FFFF are not
@@ -42,14 +50,29 @@ size_t Utf8SequenceLength(const unsigned char* s, size_t n) {
 // byte that does not start a well-formed UTF-8 sequence.
 void AppendEscaped(std::string& out, unsigned char c) {
   switch (c) {
-    case '"': out.append("\\\""); return;
-    case '\\': out.append("\\\\"); return;
-    case '\n': out.append("\\n"); return;
-    case '\t': out.append("\\t"); return;
-    case '\r': out.append("\\r"); return;
-    case '\b': out.append("\\b"); return;
-    case '\f': out.append("\\f"); return;
-    default: break;
+    case '"':
+      out.append("\\\"");
+      return;
+    case '\\':
+      out.append("\\\\");
+      return;
+    case '\n':
+      out.append("\\n");
+      return;
+    case '\t':
+      out.append("\\t");
+      return;
+    case '\r':
+      out.append("\\r");
+      return;
+    case '\b':
+      out.append("\\b");
+      return;
+    case '\f':
+      out.append("\\f");
+      return;
+    default:
+      break;
   }
   if (c >= 0x80) {
     out.append(kReplacementCharacter);
@@ -88,9 +111,12 @@ void AppendFloat(std::string& out, float v) {
 
 const char* PrefTypeName(PrefType type) {
   switch (type) {
-    case PrefType::Int: return "int";
-    case PrefType::Float: return "float";
-    case PrefType::String: return "string";
+    case PrefType::Int:
+      return "int";
+    case PrefType::Float:
+      return "float";
+    case PrefType::String:
+      return "string";
   }
   return "int";
 }
@@ -103,19 +129,16 @@ void AppendJsonString(std::string& out, std::string_view text) {
   out.push_back('"');
   // Copy runs of plain text in one go; most keys and values need no escaping at all.
   while (i < n) {
-    const unsigned char c = bytes[i];
-    if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
-      ++i;
-      continue;
-    }
-    if (c >= 0x80) {
+    while (i < n && kPlainByte[bytes[i]]) ++i;
+    if (i == n) break;
+    if (bytes[i] >= 0x80) {
       if (size_t length = Utf8SequenceLength(bytes + i, n - i)) {
         i += length;
         continue;
       }
     }
     out.append(text.data() + runStart, i - runStart);
-    AppendEscaped(out, c);
+    AppendEscaped(out, bytes[i]);
     runStart = ++i;
   }
   out.append(text.data() + runStart, n - runStart);
@@ -128,9 +151,15 @@ void AppendPrefsJsonEntry(std::string& out, std::string_view key, const PrefValu
   out.append(PrefTypeName(value.type));
   out.append("\", \"value\": ");
   switch (value.type) {
-    case PrefType::Int: AppendInt(out, value.i); break;
-    case PrefType::Float: AppendFloat(out, value.f); break;
-    case PrefType::String: AppendJsonString(out, value.s); break;
+    case PrefType::Int:
+      AppendInt(out, value.i);
+      break;
+    case PrefType::Float:
+      AppendFloat(out, value.f);
+      break;
+    case PrefType::String:
+      AppendJsonString(out, value.s);
+      break;
   }
   out.push_back('}');
 }

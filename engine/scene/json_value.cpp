@@ -64,6 +64,38 @@ bool ToList(const json& j, const FieldType& type, const RefResolver& refs, Value
   return true;
 }
 
+// A record is an object keyed by slot names, or a positional array.
+bool ToRecord(const json& j, const FieldType& type, const RefResolver& refs, Value& out,
+              std::string& error) {
+  if (!type.slots) return error = "record without slots", false;
+  const auto& slots = *type.slots;
+  if (!j.is_object() && !j.is_array()) return error = "expected an object or a list", false;
+  if (j.is_array() && j.size() > slots.size()) return error = "too many values", false;
+  ValueList list;
+  for (size_t i = 0; i < slots.size(); ++i) {
+    const RecordSlot& slot = slots[i];
+    const json* item = nullptr;
+    if (j.is_object() && j.contains(slot.name)) item = &j[slot.name];
+    if (j.is_array() && i < j.size()) item = &j[i];
+    if (!item) {
+      if (!slot.optional) return error = "missing " + slot.name, false;
+      break;
+    }
+    Value v;
+    if (!JsonToValue(*item, slot.type, refs, v, error)) return error = slot.name + ": " + error, false;
+    list.push_back(std::move(v));
+  }
+  if (j.is_object()) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      bool known = false;
+      for (const RecordSlot& slot : slots) known = known || slot.name == it.key();
+      if (!known) return error = "unknown key " + it.key(), false;
+    }
+  }
+  out = Value(std::move(list));
+  return true;
+}
+
 bool ToPlain(const json& j, FieldKind kind, Value& out) {
   float f[4] = {0, 0, 0, 0};
   size_t n = 0;
@@ -104,6 +136,11 @@ bool JsonToValue(const json& j, const FieldType& type, const RefResolver& refs, 
       return false;
     case FieldKind::List:
       return ToList(j, type, refs, out, error);
+    case FieldKind::Record:
+      return ToRecord(j, type, refs, out, error);
+    case FieldKind::Any:
+      out = JsonToLooseValue(j);
+      return true;
     case FieldKind::Object:
       if (j.is_null()) return out = Value(Ref<SceneObject>()), true;
       if (!j.is_string()) return error = "expected an object reference", false;

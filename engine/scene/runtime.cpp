@@ -31,6 +31,7 @@ Runtime::Runtime(RuntimeConfig config) : config_(std::move(config)) {
     prefs_->Store().Load();
   }
   InstallEngineServices(*world_, config_.dataDir);
+  if (config_.installServices) config_.installServices(*world_, config_.dataDir);
   scenes_ = static_cast<SceneManager*>(&world_->AddService(
       std::make_unique<SceneManager>(*world_, registry_, config_.content)));
   scenes_->BeforeSceneChange.Subscribe([this](const std::string&) { prefs_->SavePoint(); });

@@ -22,6 +22,8 @@ struct RuntimeConfig {
   uint64_t seed = 0;
   // Adds the game's component types (and packages') to the registry.
   std::function<void(Registry&)> registerTypes;
+  // Adds the game's own World services, after the engine's.
+  std::function<void(World&, const std::string& dataDir)> installServices;
 };
 
 class Runtime {

@@ -31,9 +31,12 @@ class ByteSink {
 
 uint8_t BinaryTypeOf(DataMemberKind kind) {
   switch (kind) {
-    case DataMemberKind::String: return nrbf::kBinaryTypeString;
-    case DataMemberKind::Int32: return nrbf::kBinaryTypePrimitive;
-    case DataMemberKind::Int32Array: return nrbf::kBinaryTypePrimitiveArray;
+    case DataMemberKind::String:
+      return nrbf::kBinaryTypeString;
+    case DataMemberKind::Int32:
+      return nrbf::kBinaryTypePrimitive;
+    case DataMemberKind::Int32Array:
+      return nrbf::kBinaryTypePrimitiveArray;
   }
   return nrbf::kBinaryTypePrimitive;
 }
@@ -60,7 +63,9 @@ void WriteMemberValues(ByteSink& out, const DATA& data) {
         out.I32(kPlayerNameObjectId);
         out.String(data.PlayerName);
         break;
-      case DataMemberKind::Int32: out.I32(data.*m.intField); break;
+      case DataMemberKind::Int32:
+        out.I32(data.*m.intField);
+        break;
       case DataMemberKind::Int32Array:
         out.U8(nrbf::kMemberReference);
         out.I32(kClaimStatusObjectId);

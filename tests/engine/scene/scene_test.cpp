@@ -5,6 +5,8 @@
 
 #include "engine/core/core.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_types.h"
 
 namespace sc {
 
@@ -33,7 +35,9 @@ class Holder : public Component {
   Ref<SceneObject> prefab;
   std::vector<Ref<SceneObject>> things;
   void Awake() override { ++awakes; }
+  void Bump(int n) { count += n; }
   static void Describe(TypeBuilder<Holder>& t) {
+    SC_OP(t, Bump);
     SC_FIELD(t, count);
     SC_FIELD(t, speed);
     SC_FIELD(t, label);
@@ -53,6 +57,7 @@ class SceneLoading : public ::testing::Test {
  protected:
   SceneLoading() {
     registry.Add<Holder>();
+    RegisterUiTypes(registry);
     ContentPaths paths;
     paths.root = std::string(STEELCITY_SOURCE_DIR) + "/tests/engine/scene/data";
     scenes = static_cast<SceneManager*>(
@@ -106,7 +111,7 @@ TEST_F(SceneLoading, NamesMatchExactlyThenIgnoringCaseAndByIndex) {
   EXPECT_EQ(scenes->Resolve("Alpha"), 0);
   EXPECT_EQ(scenes->Resolve("ALPHA"), 0);
   EXPECT_EQ(scenes->Resolve("beta"), 1);
-  EXPECT_EQ(scenes->Resolve("Gamma"), -1);
+  EXPECT_EQ(scenes->Resolve("Delta"), -1);
   ASSERT_TRUE(scenes->LoadScene(1));
   EXPECT_EQ(scenes->ActiveSceneName(), "Beta");
 }
@@ -135,6 +140,14 @@ TEST_F(SceneLoading, ErrorsNameFileObjectAndFieldAndLeaveTheSceneRunning) {
   EXPECT_FALSE(scenes->LoadScene("Nowhere"));
   EXPECT_EQ(scenes->ActiveSceneName(), "Alpha");
   EXPECT_EQ(log.Lines().size(), 3u);
+}
+
+TEST_F(SceneLoading, ButtonBindingsAreRecords) {
+  ASSERT_TRUE(scenes->LoadScene("Gamma")) << scenes->LastError();
+  Button* b = world.Find("Buy")->GetComponent<Button>();
+  ASSERT_NE(b, nullptr);
+  b->Click();
+  EXPECT_EQ(world.Find("Wallet")->GetComponent<Holder>()->count, 5 + 2);
 }
 
 class Switcher : public Component {

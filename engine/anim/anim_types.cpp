@@ -1,0 +1,18 @@
+#include "engine/anim/anim_types.h"
+
+#include <memory>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_service.h"
+#include "engine/anim/tween_service.h"
+
+namespace sc {
+
+void RegisterAnimTypes(Registry& registry) { registry.Add<Animator>(); }
+
+void InstallAnimServices(World& world) {
+  if (!GetAnimators(world)) world.AddService(std::make_unique<AnimatorService>());
+  if (!GetTweens(world)) world.AddService(std::make_unique<TweenService>());
+}
+
+}  // namespace sc

@@ -1,0 +1,204 @@
+// PhysicsWorld: which pairs Bullet may test, and the contact events read from its manifolds.
+#include <algorithm>
+
+#include "engine/physics/physics_world.h"
+#include "engine/physics/physics_world_impl.h"
+
+namespace sc {
+
+// Filters the children of a body's compound by layer. Bullet calls it through a
+// process-wide hook, so each shape carries its world in its user pointer.
+bool ChildShapesCollide(const btCollisionShape* a, const btCollisionShape* b) {
+  const auto* impl = static_cast<const PhysicsWorld::Impl*>(a->getUserPointer());
+  if (!impl || impl != b->getUserPointer()) return true;
+  int ia = a->getUserIndex(), ib = b->getUserIndex();
+  if (ia < 0 || ib < 0) return true;
+  return impl->LayersCollide(1u << impl->colliders[ia].layer, 1u << impl->colliders[ib].layer);
+}
+
+bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+  return impl_.ShouldPair(*static_cast<const btCollisionObject*>(p0->m_clientObject),
+                          *static_cast<const btCollisionObject*>(p1->m_clientObject));
+}
+
+PhysicsWorld::Impl::Side PhysicsWorld::Impl::Describe(const btCollisionObject& o) const {
+  Side side;
+  int ci = o.getUserIndex();
+  if (ci >= 0) {
+    const ColliderSlot& c = colliders[ci];
+    side.body = c.body;
+    side.trigger = c.isTrigger;
+    side.layers = 1u << c.layer;
+    side.dynamic = c.body != kNone && !bodies[c.body].kinematic;
+    return side;
+  }
+  int bi = o.getUserIndex2();
+  if (bi < 0) return side;
+  side.body = static_cast<uint32_t>(bi);
+  side.dynamic = !bodies[bi].kinematic;
+  side.layers = bodies[bi].layers;
+  return side;
+}
+
+bool PhysicsWorld::Impl::LayersCollide(uint32_t layersA, uint32_t layersB) const {
+  for (uint32_t la = layersA; la; la &= la - 1) {
+    if (layerMatrix[__builtin_ctz(la)] & layersB) return true;
+  }
+  return false;
+}
+
+// A pair needs a body on one side; two non-dynamic sides meet only through a trigger.
+bool PhysicsWorld::Impl::ShouldPair(const btCollisionObject& a, const btCollisionObject& b) const {
+  Side sa = Describe(a);
+  Side sb = Describe(b);
+  if (sa.body != kNone && sa.body == sb.body) return false;
+  if (!sa.dynamic && !sb.dynamic) {
+    if (sa.body == kNone && sb.body == kNone) return false;
+    if (!sa.trigger && !sb.trigger) return false;
+  }
+  return LayersCollide(sa.layers, sb.layers);
+}
+
+uint32_t PhysicsWorld::Impl::ColliderOf(const btCollisionObject& o, int childIndex) const {
+  int ci = o.getUserIndex();
+  if (ci >= 0) return static_cast<uint32_t>(ci);
+  int bi = o.getUserIndex2();
+  if (bi < 0) return kNone;
+  const BodySlot& b = bodies[bi];
+  if (b.solids.empty()) return kNone;
+  if (b.compound && childIndex >= 0 && static_cast<size_t>(childIndex) < b.solids.size()) {
+    return b.solids[childIndex];
+  }
+  return b.solids[0];
+}
+
+btVector3 PhysicsWorld::Impl::PointVelocityBefore(uint32_t collider, const btVector3& point) const {
+  uint32_t body = colliders[collider].body;
+  if (body == kNone) return btVector3(0, 0, 0);
+  const BodySlot& b = bodies[body];
+  // A kinematic body's velocity is what Bullet derived from this tick's move.
+  btVector3 v = b.kinematic ? b.rb->getLinearVelocity() : b.preLinear;
+  btVector3 w = b.kinematic ? b.rb->getAngularVelocity() : b.preAngular;
+  return v + w.cross(point - b.rb->getWorldTransform().getOrigin());
+}
+
+void PhysicsWorld::Impl::EmitPairEvent(ContactEventKind kind, const PairState& pair) {
+  ContactEvent e;
+  e.kind = kind;
+  e.a = IdOf(pair.a);
+  e.b = IdOf(pair.b);
+  e.userA = colliders[pair.a].userValue;
+  e.userB = colliders[pair.b].userValue;
+  if (kind == ContactEventKind::CollisionEnter && pair.rawCount > 0) {
+    e.firstPoint = static_cast<uint32_t>(points.size());
+    e.pointCount = pair.rawCount;
+    for (uint32_t k = 0; k < pair.rawCount; ++k) points.push_back(raw[pair.firstRaw + k].point);
+    btVector3 at = ToBt(raw[pair.firstRaw].point.point);
+    e.relativeVelocity = FromBt(PointVelocityBefore(pair.b, at) - PointVelocityBefore(pair.a, at));
+  }
+  events.push_back(e);
+}
+
+void PhysicsWorld::Impl::EndPairsOf(uint32_t collider) {
+  size_t kept = 0;
+  for (const PairState& p : previous) {
+    if (p.a == collider || p.b == collider) {
+      EmitPairEvent(p.trigger ? ContactEventKind::TriggerExit : ContactEventKind::CollisionExit, p);
+      continue;
+    }
+    previous[kept++] = p;
+  }
+  previous.resize(kept);
+}
+
+namespace {
+
+bool IsTouching(const btManifoldPoint& p, bool trigger) {
+  if (trigger) return p.getDistance() < 0;
+  // A resting contact hovers around zero; the solver's push keeps it counted.
+  return p.getDistance() <= kTouchSlop || p.getAppliedImpulse() > 0;
+}
+
+}  // namespace
+
+// Reads the touching points of Bullet's manifolds, groups them per collider pair, and
+// compares the pairs with the last tick's.
+void PhysicsWorld::Impl::GatherContacts() {
+  raw.clear();
+  current.clear();
+  uint32_t sequence = 0;
+  int manifolds = dispatcher.getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    const btCollisionObject& o0 = *m->getBody0();
+    const btCollisionObject& o1 = *m->getBody1();
+    for (int j = 0; j < m->getNumContacts(); ++j) {
+      const btManifoldPoint& p = m->getContactPoint(j);
+      uint32_t c0 = ColliderOf(o0, p.m_index0);
+      uint32_t c1 = ColliderOf(o1, p.m_index1);
+      if (c0 == kNone || c1 == kNone || c0 == c1) continue;
+      bool trigger = colliders[c0].isTrigger || colliders[c1].isTrigger;
+      if (!IsTouching(p, trigger)) continue;
+      bool swap = colliders[c0].serial > colliders[c1].serial;
+      RawContact r;
+      r.a = swap ? c1 : c0;
+      r.b = swap ? c0 : c1;
+      r.key = (uint64_t{colliders[r.a].serial} << 32) | colliders[r.b].serial;
+      r.sequence = sequence++;
+      r.trigger = trigger;
+      r.point.point = FromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
+      r.point.normal = FromBt(swap ? -p.m_normalWorldOnB : p.m_normalWorldOnB);
+      r.point.separation = p.getDistance();
+      raw.push_back(r);
+    }
+  }
+  std::sort(raw.begin(), raw.end(), [](const RawContact& x, const RawContact& y) {
+    return x.key != y.key ? x.key < y.key : x.sequence < y.sequence;
+  });
+  for (uint32_t k = 0; k < raw.size(); ++k) {
+    if (!current.empty() && current.back().key == raw[k].key) {
+      ++current.back().rawCount;
+      continue;
+    }
+    current.push_back({raw[k].key, raw[k].a, raw[k].b, raw[k].trigger, k, 1});
+  }
+
+  using K = ContactEventKind;
+  size_t i = 0, j = 0;
+  while (i < previous.size() || j < current.size()) {
+    if (j == current.size() || (i < previous.size() && previous[i].key < current[j].key)) {
+      EmitPairEvent(previous[i].trigger ? K::TriggerExit : K::CollisionExit, previous[i]);
+      ++i;
+    } else if (i == previous.size() || current[j].key < previous[i].key) {
+      EmitPairEvent(current[j].trigger ? K::TriggerEnter : K::CollisionEnter, current[j]);
+      ++j;
+    } else {
+      if (previous[i].trigger != current[j].trigger) {
+        EmitPairEvent(previous[i].trigger ? K::TriggerExit : K::CollisionExit, previous[i]);
+        EmitPairEvent(current[j].trigger ? K::TriggerEnter : K::CollisionEnter, current[j]);
+      } else if (current[j].trigger) {
+        EmitPairEvent(K::TriggerStay, current[j]);
+      }
+      ++i;
+      ++j;
+    }
+  }
+  previous.swap(current);
+}
+
+// ---- Public event access
+
+const std::vector<ContactEvent>& PhysicsWorld::Events() const { return impl_->events; }
+
+std::span<const ContactPoint> PhysicsWorld::EventPoints(const ContactEvent& event) const {
+  const std::vector<ContactPoint>& points = impl_->points;
+  if (event.pointCount == 0 || event.firstPoint + event.pointCount > points.size()) return {};
+  return {points.data() + event.firstPoint, event.pointCount};
+}
+
+void PhysicsWorld::ClearEvents() {
+  impl_->events.clear();
+  impl_->points.clear();
+}
+
+}  // namespace sc

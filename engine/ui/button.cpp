@@ -1,0 +1,12 @@
+#include "engine/ui/button.h"
+
+namespace sc {
+
+bool Button::Click() {
+  if (!IsInteractable()) return false;
+  InvokeAll(onClick);
+  listeners_.Invoke();
+  return true;
+}
+
+}  // namespace sc

@@ -1,0 +1,12 @@
+// The ui folder's component types, for the registry.
+#pragma once
+
+namespace sc {
+
+class Registry;
+
+// RectTransform, Canvas, CanvasGroup, Graphic, Text, Image, Selectable, Button, Slider,
+// Toggle, InputField.
+void RegisterUiTypes(Registry& registry);
+
+}  // namespace sc

@@ -1,0 +1,20 @@
+#include "game/ads/register_ads.h"
+
+#include "game/ads/ad_placements.h"
+#include "game/ads/ads_manager.h"
+#include "game/ads/main_ads.h"
+
+namespace game {
+
+void RegisterAdsTypes(sc::Registry& registry) {
+  using namespace sc::game;
+  registry.Add<AdsManager>();
+  registry.Add<AdsCalling>();
+  registry.Add<callingAdsFun>();
+  registry.Add<ShowBigBanner>();
+  registry.Add<NativeBannerAdSCript>();
+  registry.Add<thingsToOffWithoutAds>();
+  registry.Add<MainAds>();
+}
+
+}  // namespace game

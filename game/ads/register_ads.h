@@ -1,0 +1,12 @@
+// Registration of the ad service and the ad placements.
+#pragma once
+
+namespace sc {
+class Registry;
+}
+
+namespace game {
+
+void RegisterAdsTypes(sc::Registry& registry);
+
+}  // namespace game

@@ -1,0 +1,13 @@
+// Registration of the save-file and singleton components of the boot subsystem.
+#pragma once
+
+namespace sc {
+class Registry;
+}
+
+namespace game {
+
+// Adds DataHandler and MainThreadWorker, so scene data can place them by name.
+void RegisterBootSaveTypes(sc::Registry& registry);
+
+}  // namespace game
