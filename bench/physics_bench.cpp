@@ -5,6 +5,8 @@
 //   the very same world stepped on Bullet directly. "RawBullet" mirrors the service's own
 //   Bullet set-up (sleeping static objects, no forced box refresh), so the ratio is the
 //   wrapper's cost; "RawBulletDefaults" is Bullet as a first program would set it up.
+//   PhysicsService_StaticCity: one World frame with the node city as components, where the
+//   service checks all 10,000 static colliders for moves (none move).
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -12,14 +14,19 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/world.h"
 #include "engine/physics/physics_scenes.h"
+#include "engine/physics/physics_service.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/shape_colliders.h"
 
 namespace {
 
 constexpr float kTick = 0.02f;
 constexpr float kQueryRadius = 150;
 constexpr int kWarmTicks = 50;
+// Every run times the same ticks of the same drive, so the two worlds do the same work.
+constexpr int kTimedTicks = 500;
 
 struct NodeScene {
   sc::PhysicsWorld world;
@@ -88,7 +95,7 @@ void BM_PhysicsTick_City(benchmark::State& state) {
   for (int i = 0; i < kWarmTicks; ++i) tick();
   for (auto _ : state) tick();
 }
-BENCHMARK(BM_PhysicsTick_City)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsTick_City)->Unit(benchmark::kMicrosecond)->Iterations(kTimedTicks);
 
 // The traffic scene on bare Bullet. `mirror` uses the service's Bullet set-up.
 class RawTraffic {
@@ -184,9 +191,22 @@ void RunRaw(benchmark::State& state, bool mirror) {
 }
 
 void BM_PhysicsTick_RawBullet(benchmark::State& state) { RunRaw(state, true); }
-BENCHMARK(BM_PhysicsTick_RawBullet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsTick_RawBullet)->Unit(benchmark::kMicrosecond)->Iterations(kTimedTicks);
 
 void BM_PhysicsTick_RawBulletDefaults(benchmark::State& state) { RunRaw(state, false); }
-BENCHMARK(BM_PhysicsTick_RawBulletDefaults)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsTick_RawBulletDefaults)->Unit(benchmark::kMicrosecond)->Iterations(kTimedTicks);
+
+void BM_PhysicsService_StaticCity(benchmark::State& state) {
+  sc::World world;
+  sc::InstallPhysics(world);
+  for (sc::Vec3 p : sc::MakeNodeCity(10000, 2000).nodes) {
+    sc::SceneObject& node = world.CreateObject("node");
+    node.SetPosition(p);
+    node.AddComponent<sc::SphereCollider>()->SetTrigger(true);
+  }
+  for (int i = 0; i < kWarmTicks; ++i) world.Step(kTick);
+  for (auto _ : state) world.Step(kTick);
+}
+BENCHMARK(BM_PhysicsService_StaticCity)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

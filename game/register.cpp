@@ -4,6 +4,7 @@
 #include "game/boot/boot_save_types.h"
 #include "game/boot/data_directory.h"
 #include "game/boot/register_boot.h"
+#include "game/menus/register_menus.h"
 #include "engine/core/world.h"
 #include "packages/register.h"
 
@@ -14,6 +15,7 @@ void RegisterGameTypes(sc::Registry& registry) {
   RegisterBootTypes(registry);
   RegisterAdsTypes(registry);
   RegisterBootSaveTypes(registry);
+  RegisterMenusTypes(registry);
 }
 
 void InstallGameServices(sc::World& world, const std::string& dataDir) {

@@ -1,7 +1,20 @@
 #include "packages/register.h"
 
+#include "engine/core/type_info.h"
+#include "packages/car_physics/register_car_physics.h"
+#include "packages/character_controller/register_character_controller.h"
+#include "packages/daily_rewards/register_daily_rewards.h"
+#include "packages/hud_navigation/hud_navigation.h"
+#include "packages/minimap/minimap.h"
+
 namespace sc::pkg {
 
-void RegisterPackageTypes(Registry&) {}
+void RegisterPackageTypes(Registry& registry) {
+  RegisterCharacterController(registry);
+  RegisterCarPhysics(registry);
+  RegisterMinimap(registry);
+  RegisterHudNavigation(registry);
+  RegisterDailyRewardsTypes(registry);
+}
 
 }  // namespace sc::pkg

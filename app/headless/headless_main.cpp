@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "app/headless/package_commands.h"
 #include "app/headless/platform_commands.h"
 #include "app/headless/script_runner.h"
 #include "engine/core/log.h"
@@ -61,6 +62,7 @@ int RunHeadless(const Options& o, const char* argv0) {
       if (o.trace) std::cout << stamp() << "scene loaded: " << name << "\n";
     });
     AddPlatformCommands(script, rt);
+    AddPackageCommands(script, rt);
     std::vector<ScriptLine> lines;
     std::string error;
     if (!o.script.empty() && !LoadScript(o.script, lines, error)) {

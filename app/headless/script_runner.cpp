@@ -47,8 +47,14 @@ void ScriptRunner::Begin(const std::vector<ScriptLine>& lines, const std::string
   next_ = 0;
 }
 
+bool ScriptRunner::RanInPrelude(const ScriptLine& line) const {
+  return std::find(preludeLines_.begin(), preludeLines_.end(), line.number) != preludeLines_.end();
+}
+
 const ScriptLine* ScriptRunner::Peek() const {
-  return next_ < lines_.size() && !quit_ ? &lines_[next_] : nullptr;
+  size_t i = next_;
+  while (i < lines_.size() && RanInPrelude(lines_[i])) ++i;  // ran before the scene loaded
+  return i < lines_.size() && !quit_ ? &lines_[i] : nullptr;
 }
 
 namespace {
@@ -77,13 +83,8 @@ int ScriptRunner::RunPrelude(const std::vector<ScriptLine>& lines, const std::st
 
 int ScriptRunner::Next() {
   const ScriptLine* line = Peek();
-  while (line && std::find(preludeLines_.begin(), preludeLines_.end(), line->number) !=
-                     preludeLines_.end()) {
-    ++next_;  // ran before the scene loaded
-    line = Peek();
-  }
   if (!line) return kExitOk;
-  ++next_;
+  next_ = static_cast<size_t>(line - lines_.data()) + 1;
   auto it = commands_.find(line->tokens[0]);
   if (it == commands_.end()) return Error(*line, "unknown command " + line->tokens[0]);
   return it->second(*line);

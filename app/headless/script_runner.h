@@ -26,6 +26,8 @@ class ScriptRunner {
   // Runs the environment commands (ads, net, memory, set pref, input) that come before the
   // first wait or frames, before the scene loads; Run then skips them.
   int RunPrelude(const std::vector<ScriptLine>& lines, const std::string& file);
+  // Whether RunPrelude ran this line (a front end recording the session copies it).
+  bool RanInPrelude(const ScriptLine& line) const;
   // Advances whole frames of 1/fps real seconds (or owes them, with frames deferred).
   void Frames(long n);
 

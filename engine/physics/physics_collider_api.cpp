@@ -67,7 +67,7 @@ void PhysicsWorld::DestroyCollider(ColliderId id) {
   ColliderSlot* c = s.Collider(id);
   if (!c) return;
   s.RemoveColliderFromWorld(id.index);
-  if (c->body != kNone) std::erase(s.bodies[c->body].attached, id.index);
+  if (c->body != kNoSlot) std::erase(s.bodies[c->body].attached, id.index);
   c->object.reset();
   c->btShape.reset();
   c->mesh.reset();
@@ -178,7 +178,7 @@ ShapeKind PhysicsWorld::GetColliderShapeKind(ColliderId id) const {
 void PhysicsWorld::SetColliderPose(ColliderId id, Vec3 position, Quat rotation) {
   Impl& s = *impl_;
   ColliderSlot* c = s.Collider(id);
-  if (!c || c->body != kNone) return;
+  if (!c || c->body != kNoSlot) return;
   c->ownerPosition = position;
   c->ownerRotation = rotation.Normalized();
   SetColliderLocalPose(id, c->center, c->localRotation);
@@ -205,7 +205,7 @@ void PhysicsWorld::SetColliderLocalPose(ColliderId id, Vec3 center, Quat localRo
   btVector3 oldLo = o.getBroadphaseHandle()->m_aabbMin;
   btVector3 oldHi = o.getBroadphaseHandle()->m_aabbMax;
   s.world.updateSingleAabb(&o);
-  if (c->body != kNone) return;
+  if (c->body != kNoSlot) return;
   // A static object is asleep; awake for one tick, Bullet refreshes its contacts.
   if (!c->woken) {
     c->woken = true;
@@ -222,17 +222,17 @@ void PhysicsWorld::AttachCollider(ColliderId id, BodyId body) {
   Impl& s = *impl_;
   ColliderSlot* c = s.Collider(id);
   if (!c) return;
-  uint32_t newBody = s.Body(body) ? body.index : kNone;
+  uint32_t newBody = s.Body(body) ? body.index : kNoSlot;
   if (newBody == c->body) return;
   s.RemoveColliderFromWorld(id.index);
-  if (c->body != kNone) {
+  if (c->body != kNoSlot) {
     const btTransform& t = s.bodies[c->body].rb->getWorldTransform();
     c->ownerPosition = FromBt(t.getOrigin());
     c->ownerRotation = FromBt(t.getRotation());
     std::erase(s.bodies[c->body].attached, id.index);
   }
   c->body = newBody;
-  if (newBody != kNone) {
+  if (newBody != kNoSlot) {
     std::vector<uint32_t>& list = s.bodies[newBody].attached;
     auto at = std::lower_bound(list.begin(), list.end(), id.index, [&](uint32_t a, uint32_t b) {
       return s.colliders[a].serial < s.colliders[b].serial;
@@ -245,7 +245,7 @@ void PhysicsWorld::AttachCollider(ColliderId id, BodyId body) {
 BodyId PhysicsWorld::GetColliderBody(ColliderId id) const {
   const Impl& s = *impl_;
   const ColliderSlot* c = s.Collider(id);
-  if (!c || c->body == kNone) return {};
+  if (!c || c->body == kNoSlot) return {};
   return {c->body, s.bodies[c->body].generation};
 }
 

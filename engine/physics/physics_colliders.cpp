@@ -88,7 +88,7 @@ btTransform PhysicsWorld::Impl::LocalTransform(const ColliderSlot& c) const {
 void PhysicsWorld::Impl::WorldPose(const ColliderSlot& c, Vec3& position, Quat& rotation) const {
   Vec3 ownerPos = c.ownerPosition;
   Quat ownerRot = c.ownerRotation;
-  if (c.body != kNone) {
+  if (c.body != kNoSlot) {
     const btTransform& t = bodies[c.body].rb->getWorldTransform();
     ownerPos = FromBt(t.getOrigin());
     ownerRot = FromBt(t.getRotation());
@@ -98,7 +98,7 @@ void PhysicsWorld::Impl::WorldPose(const ColliderSlot& c, Vec3& position, Quat& 
 }
 
 bool PhysicsWorld::Impl::NeedsOwnObject(const ColliderSlot& c) const {
-  return c.body == kNone || c.isTrigger;
+  return c.body == kNoSlot || c.isTrigger;
 }
 
 // Puts an enabled collider into the simulation: its own object (static, or a trigger that
@@ -116,7 +116,7 @@ void PhysicsWorld::Impl::AddColliderToWorld(uint32_t index) {
   btCollisionObject& o = *c.object;
   o.setCollisionShape(c.btShape.get());
   o.setUserIndex(static_cast<int>(index));
-  o.setUserIndex2(c.body == kNone ? -1 : static_cast<int>(c.body));
+  o.setUserIndex2(c.body == kNoSlot ? -1 : static_cast<int>(c.body));
   o.setFriction(kFriction);
   int flags = c.isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
   Vec3 p;
@@ -124,7 +124,7 @@ void PhysicsWorld::Impl::AddColliderToWorld(uint32_t index) {
   WorldPose(c, p, q);
   o.setWorldTransform(ToBt(p, q));
   o.setInterpolationWorldTransform(o.getWorldTransform());
-  if (c.body != kNone) {
+  if (c.body != kNoSlot) {
     o.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
     o.forceActivationState(DISABLE_DEACTIVATION);
     BodySlot& b = bodies[c.body];
@@ -144,17 +144,17 @@ void PhysicsWorld::Impl::RemoveColliderFromWorld(uint32_t index) {
   EndPairsOf(index);
   c.inWorld = false;
   staticIndex.Remove(index);
-  if (c.body != kNone && !c.isTrigger) {
+  if (c.body != kNoSlot && !c.isTrigger) {
     RebuildBodyShape(c.body);
     return;
   }
-  if (c.body != kNone) EraseValue(bodies[c.body].triggers, index);
+  if (c.body != kNoSlot) EraseValue(bodies[c.body].triggers, index);
   if (c.object && c.object->getBroadphaseHandle()) world.removeCollisionObject(c.object.get());
 }
 
 void PhysicsWorld::Impl::Reindex(uint32_t index) {
   ColliderSlot& c = colliders[index];
-  if (!c.inWorld || c.body != kNone) {
+  if (!c.inWorld || c.body != kNoSlot) {
     staticIndex.Remove(index);
     return;
   }

@@ -29,7 +29,7 @@ PhysicsWorld::Impl::Side PhysicsWorld::Impl::Describe(const btCollisionObject& o
     side.body = c.body;
     side.trigger = c.isTrigger;
     side.layers = 1u << c.layer;
-    side.dynamic = c.body != kNone && !bodies[c.body].kinematic;
+    side.dynamic = c.body != kNoSlot && !bodies[c.body].kinematic;
     return side;
   }
   int bi = o.getUserIndex2();
@@ -51,9 +51,9 @@ bool PhysicsWorld::Impl::LayersCollide(uint32_t layersA, uint32_t layersB) const
 bool PhysicsWorld::Impl::ShouldPair(const btCollisionObject& a, const btCollisionObject& b) const {
   Side sa = Describe(a);
   Side sb = Describe(b);
-  if (sa.body != kNone && sa.body == sb.body) return false;
+  if (sa.body != kNoSlot && sa.body == sb.body) return false;
   if (!sa.dynamic && !sb.dynamic) {
-    if (sa.body == kNone && sb.body == kNone) return false;
+    if (sa.body == kNoSlot && sb.body == kNoSlot) return false;
     if (!sa.trigger && !sb.trigger) return false;
   }
   return LayersCollide(sa.layers, sb.layers);
@@ -63,9 +63,9 @@ uint32_t PhysicsWorld::Impl::ColliderOf(const btCollisionObject& o, int childInd
   int ci = o.getUserIndex();
   if (ci >= 0) return static_cast<uint32_t>(ci);
   int bi = o.getUserIndex2();
-  if (bi < 0) return kNone;
+  if (bi < 0) return kNoSlot;
   const BodySlot& b = bodies[bi];
-  if (b.solids.empty()) return kNone;
+  if (b.solids.empty()) return kNoSlot;
   if (b.compound && childIndex >= 0 && static_cast<size_t>(childIndex) < b.solids.size()) {
     return b.solids[childIndex];
   }
@@ -74,7 +74,7 @@ uint32_t PhysicsWorld::Impl::ColliderOf(const btCollisionObject& o, int childInd
 
 btVector3 PhysicsWorld::Impl::PointVelocityBefore(uint32_t collider, const btVector3& point) const {
   uint32_t body = colliders[collider].body;
-  if (body == kNone) return btVector3(0, 0, 0);
+  if (body == kNoSlot) return btVector3(0, 0, 0);
   const BodySlot& b = bodies[body];
   // A kinematic body's velocity is what Bullet derived from this tick's move.
   btVector3 v = b.kinematic ? b.rb->getLinearVelocity() : b.preLinear;
@@ -91,10 +91,24 @@ void PhysicsWorld::Impl::EmitPairEvent(ContactEventKind kind, const PairState& p
   e.userB = colliders[pair.b].userValue;
   if (kind == ContactEventKind::CollisionEnter && pair.rawCount > 0) {
     e.firstPoint = static_cast<uint32_t>(points.size());
-    e.pointCount = pair.rawCount;
-    for (uint32_t k = 0; k < pair.rawCount; ++k) points.push_back(raw[pair.firstRaw + k].point);
-    btVector3 at = ToBt(raw[pair.firstRaw].point.point);
-    e.relativeVelocity = FromBt(PointVelocityBefore(pair.b, at) - PointVelocityBefore(pair.a, at));
+    for (uint32_t k = 0; k < pair.rawCount; ++k) {
+      const RawContact& r = raw[pair.firstRaw + k];
+      for (int j = 0; j < r.manifold->getNumContacts(); ++j) {
+        if (!((r.pointMask >> j) & 1)) continue;
+        const btManifoldPoint& p = r.manifold->getContactPoint(j);
+        ContactPoint cp;
+        cp.point = FromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
+        cp.normal = FromBt(r.swapped ? -p.m_normalWorldOnB : p.m_normalWorldOnB);
+        cp.separation = p.getDistance();
+        points.push_back(cp);
+      }
+    }
+    e.pointCount = static_cast<uint32_t>(points.size()) - e.firstPoint;
+    if (e.pointCount > 0) {
+      btVector3 at = ToBt(points[e.firstPoint].point);
+      e.relativeVelocity =
+          FromBt(PointVelocityBefore(pair.b, at) - PointVelocityBefore(pair.a, at));
+    }
   }
   events.push_back(e);
 }
@@ -121,6 +135,33 @@ bool IsTouching(const btManifoldPoint& p, bool trigger) {
 
 }  // namespace
 
+// A manifold joins two Bullet objects; with compounds its points may name several
+// collider pairs, so each pair gets its own entry.
+void PhysicsWorld::Impl::AddManifold(const btPersistentManifold& m, uint32_t& sequence) {
+  const btCollisionObject& o0 = *m.getBody0();
+  const btCollisionObject& o1 = *m.getBody1();
+  size_t firstEntry = raw.size();
+  for (int j = 0; j < m.getNumContacts(); ++j) {
+    const btManifoldPoint& p = m.getContactPoint(j);
+    uint32_t c0 = ColliderOf(o0, p.m_index0);
+    uint32_t c1 = ColliderOf(o1, p.m_index1);
+    if (c0 == kNoSlot || c1 == kNoSlot || c0 == c1) continue;
+    bool trigger = colliders[c0].isTrigger || colliders[c1].isTrigger;
+    if (!IsTouching(p, trigger)) continue;
+    bool swapped = colliders[c0].serial > colliders[c1].serial;
+    uint32_t a = swapped ? c1 : c0;
+    uint32_t b = swapped ? c0 : c1;
+    auto same = [&](const RawContact& r) { return r.a == a && r.b == b; };
+    auto it = std::find_if(raw.begin() + static_cast<std::ptrdiff_t>(firstEntry), raw.end(), same);
+    if (it != raw.end()) {
+      it->pointMask = static_cast<uint8_t>(it->pointMask | (1u << j));
+      continue;
+    }
+    uint64_t key = (uint64_t{colliders[a].serial} << 32) | colliders[b].serial;
+    raw.push_back({key, sequence++, a, b, trigger, swapped, static_cast<uint8_t>(1u << j), &m});
+  }
+}
+
 // Reads the touching points of Bullet's manifolds, groups them per collider pair, and
 // compares the pairs with the last tick's.
 void PhysicsWorld::Impl::GatherContacts() {
@@ -130,27 +171,7 @@ void PhysicsWorld::Impl::GatherContacts() {
   int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-    const btCollisionObject& o0 = *m->getBody0();
-    const btCollisionObject& o1 = *m->getBody1();
-    for (int j = 0; j < m->getNumContacts(); ++j) {
-      const btManifoldPoint& p = m->getContactPoint(j);
-      uint32_t c0 = ColliderOf(o0, p.m_index0);
-      uint32_t c1 = ColliderOf(o1, p.m_index1);
-      if (c0 == kNone || c1 == kNone || c0 == c1) continue;
-      bool trigger = colliders[c0].isTrigger || colliders[c1].isTrigger;
-      if (!IsTouching(p, trigger)) continue;
-      bool swap = colliders[c0].serial > colliders[c1].serial;
-      RawContact r;
-      r.a = swap ? c1 : c0;
-      r.b = swap ? c0 : c1;
-      r.key = (uint64_t{colliders[r.a].serial} << 32) | colliders[r.b].serial;
-      r.sequence = sequence++;
-      r.trigger = trigger;
-      r.point.point = FromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
-      r.point.normal = FromBt(swap ? -p.m_normalWorldOnB : p.m_normalWorldOnB);
-      r.point.separation = p.getDistance();
-      raw.push_back(r);
-    }
+    if (m->getNumContacts() > 0) AddManifold(*m, sequence);
   }
   std::sort(raw.begin(), raw.end(), [](const RawContact& x, const RawContact& y) {
     return x.key != y.key ? x.key < y.key : x.sequence < y.sequence;
@@ -162,7 +183,12 @@ void PhysicsWorld::Impl::GatherContacts() {
     }
     current.push_back({raw[k].key, raw[k].a, raw[k].b, raw[k].trigger, k, 1});
   }
+  CompareWithPrevious();
+}
 
+// Both lists are sorted by pair key: a merge walk finds the pairs that began, went on or
+// ended this tick.
+void PhysicsWorld::Impl::CompareWithPrevious() {
   using K = ContactEventKind;
   size_t i = 0, j = 0;
   while (i < previous.size() || j < current.size()) {

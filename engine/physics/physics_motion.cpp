@@ -41,6 +41,15 @@ void PhysicsWorld::SetBodyPose(BodyId id, Vec3 position, Quat rotation) {
   }
 }
 
+void PhysicsWorld::TeleportBody(BodyId id, Vec3 position, Quat rotation) {
+  SetBodyPose(id, position, rotation);
+  BodySlot* b = impl_->Body(id);
+  if (!b || !b->kinematic) return;
+  b->rb->setInterpolationWorldTransform(b->rb->getWorldTransform());
+  b->rb->setLinearVelocity(btVector3(0, 0, 0));
+  b->rb->setAngularVelocity(btVector3(0, 0, 0));
+}
+
 Vec3 PhysicsWorld::GetBodyPosition(BodyId id) const {
   const BodySlot* b = impl_->Body(id);
   return b ? FromBt(b->rb->getWorldTransform().getOrigin()) : Vec3{};
@@ -161,15 +170,14 @@ void PhysicsWorld::AddRelativeTorque(BodyId id, Vec3 localTorque, ForceMode mode
 
 // ---- Step
 
-void PhysicsWorld::Step(float dt) {
-  Impl& s = *impl_;
-  if (!(dt > 0)) return;
-  for (const BodyId& id : s.bodyOrder) {
-    BodySlot& b = s.bodies[id.index];
+// Drag as the game expects it, frozen axes held even against velocities set directly, and
+// the velocities the tick starts from (for impact speeds).
+void PhysicsWorld::Impl::PrepareBodies(float dt) {
+  for (const BodyId& id : bodyOrder) {
+    BodySlot& b = bodies[id.index];
     if (!b.inWorld || b.kinematic) continue;
     btRigidBody& rb = *b.rb;
     if (rb.getActivationState() != ISLAND_SLEEPING) {
-      // Frozen axes hold even against velocities set directly.
       rb.setLinearVelocity(rb.getLinearVelocity() * rb.getLinearFactor() / (1 + b.drag * dt));
       rb.setAngularVelocity(rb.getAngularVelocity() * rb.getAngularFactor() /
                             (1 + b.angularDrag * dt));
@@ -177,17 +185,12 @@ void PhysicsWorld::Step(float dt) {
     b.preLinear = rb.getLinearVelocity();
     b.preAngular = rb.getAngularVelocity();
   }
-  s.world.stepSimulation(dt, 0, dt);
-  for (uint32_t ci : s.wokenStatics) {
-    ColliderSlot& c = s.colliders[ci];
-    if (c.alive && c.object) c.object->setActivationState(ISLAND_SLEEPING);
-    c.woken = false;
-  }
-  s.wokenStatics.clear();
+}
 
-  s.moved.clear();
-  for (const BodyId& id : s.bodyOrder) {
-    BodySlot& b = s.bodies[id.index];
+void PhysicsWorld::Impl::CollectMoved() {
+  moved.clear();
+  for (const BodyId& id : bodyOrder) {
+    BodySlot& b = bodies[id.index];
     if (!b.inWorld) continue;
     const btTransform& pose = b.rb->getWorldTransform();
     bool changed = !(pose.getOrigin() == b.lastPose.getOrigin()) ||
@@ -195,11 +198,25 @@ void PhysicsWorld::Step(float dt) {
     if (!changed) continue;
     b.lastPose = pose;
     // Bullet refreshes boxes at the start of a tick; queries between ticks need them now.
-    s.world.updateSingleAabb(b.rb.get());
-    s.SyncTriggers(b);
-    for (uint32_t t : b.triggers) s.world.updateSingleAabb(s.colliders[t].object.get());
-    if (!b.kinematic) s.moved.push_back(id);
+    world.updateSingleAabb(b.rb.get());
+    SyncTriggers(b);
+    for (uint32_t t : b.triggers) world.updateSingleAabb(colliders[t].object.get());
+    if (!b.kinematic) moved.push_back(id);
   }
+}
+
+void PhysicsWorld::Step(float dt) {
+  Impl& s = *impl_;
+  if (!(dt > 0)) return;
+  s.PrepareBodies(dt);
+  s.world.stepSimulation(dt, 0, dt);
+  for (uint32_t ci : s.wokenStatics) {
+    ColliderSlot& c = s.colliders[ci];
+    if (c.alive && c.woken && c.object) c.object->setActivationState(ISLAND_SLEEPING);
+    c.woken = false;
+  }
+  s.wokenStatics.clear();
+  s.CollectMoved();
   s.GatherContacts();
   ++s.ticks;
 }

@@ -22,12 +22,13 @@ int ChildOf(const btCollisionWorld::LocalShapeInfo* info) {
 
 bool Closer(const Impl& impl, float fraction, uint32_t collider, float bestFraction,
             uint32_t best) {
-  if (best == kNone || fraction < bestFraction) return true;
+  if (best == kNoSlot || fraction < bestFraction) return true;
   return fraction == bestFraction && impl.colliders[collider].serial < impl.colliders[best].serial;
 }
 
 struct RayQuery : btCollisionWorld::RayResultCallback {
-  RayQuery(const Impl& i, uint32_t m, bool t) : impl(i), mask(m), triggers(t) {}
+  RayQuery(const Impl& i, uint32_t m, bool t, std::vector<RayHitRecord>* all = nullptr)
+      : impl(i), mask(m), triggers(t), hits(all) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return ProxyPasses(impl, proxy, mask, triggers);
@@ -35,14 +36,14 @@ struct RayQuery : btCollisionWorld::RayResultCallback {
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
     uint32_t ci = impl.ColliderOf(*r.m_collisionObject, ChildOf(r.m_localShapeInfo));
-    if (ci == kNone || !impl.Accepts(ci, mask, triggers) || !(r.m_hitFraction > 0)) {
+    if (ci == kNoSlot || !impl.Accepts(ci, mask, triggers) || !(r.m_hitFraction > 0)) {
       return m_closestHitFraction;
     }
     btVector3 n = normalInWorld ? r.m_hitNormalLocal
                                 : r.m_collisionObject->getWorldTransform().getBasis() *
                                       r.m_hitNormalLocal;
-    if (all) {
-      hits.push_back({ci, r.m_hitFraction, n});
+    if (hits) {
+      hits->push_back({ci, r.m_hitFraction, n});
       return m_closestHitFraction;
     }
     if (Closer(impl, r.m_hitFraction, ci, fraction, collider)) {
@@ -55,17 +56,11 @@ struct RayQuery : btCollisionWorld::RayResultCallback {
     return m_closestHitFraction;
   }
 
-  struct Hit {
-    uint32_t collider;
-    float fraction;
-    btVector3 normal;
-  };
   const Impl& impl;
   uint32_t mask;
   bool triggers;
-  bool all = false;
-  std::vector<Hit> hits;
-  uint32_t collider = kNone;
+  std::vector<RayHitRecord>* hits;  // every hit, or only the closest when null
+  uint32_t collider = kNoSlot;
   float fraction = 1;
   btVector3 normal{0, 1, 0};
 };
@@ -80,7 +75,7 @@ struct SweepQuery : btCollisionWorld::ConvexResultCallback {
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
     uint32_t ci = impl.ColliderOf(*r.m_hitCollisionObject, ChildOf(r.m_localShapeInfo));
-    if (ci == kNone || !impl.Accepts(ci, mask, triggers)) return m_closestHitFraction;
+    if (ci == kNoSlot || !impl.Accepts(ci, mask, triggers)) return m_closestHitFraction;
     if (!Closer(impl, r.m_hitFraction, ci, fraction, collider)) return m_closestHitFraction;
     // Sweeps report what the sphere starts in at distance 0; those are not hits.
     if (impl.SphereTouchesCollider(ci, origin, radius)) return m_closestHitFraction;
@@ -99,7 +94,7 @@ struct SweepQuery : btCollisionWorld::ConvexResultCallback {
   bool triggers;
   Vec3 origin;
   float radius;
-  uint32_t collider = kNone;
+  uint32_t collider = kNoSlot;
   float fraction = 1;
   btVector3 point{0, 0, 0};
   btVector3 normal{0, 1, 0};
@@ -140,7 +135,7 @@ bool Impl::Accepts(uint32_t collider, uint32_t layerMask, bool includeTriggers) 
   const ColliderSlot& c = colliders[collider];
   if (!c.alive || !c.inWorld || !((1u << c.layer) & layerMask)) return false;
   if (c.isTrigger && !includeTriggers) return false;
-  return c.body == kNone || bodies[c.body].inWorld;
+  return c.body == kNoSlot || bodies[c.body].inWorld;
 }
 
 bool Impl::SphereTouchesCollider(uint32_t collider, Vec3 centre, float radius) {
@@ -168,24 +163,24 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 dir, float maxDistance, uint32_t la
   if (!PrepareRay(dir, maxDistance)) return false;
   RayQuery query(s, layerMask, includeTriggers);
   s.world.rayTest(ToBt(origin), ToBt(origin + dir * maxDistance), query);
-  if (query.collider == kNone) return false;
+  if (query.collider == kNoSlot) return false;
   hit = MakeHit(s, query.collider, origin, dir, maxDistance, query.fraction, query.normal);
   return true;
 }
 
 int PhysicsWorld::RaycastAll(Vec3 origin, Vec3 dir, float maxDistance, uint32_t layerMask,
                              bool includeTriggers, std::vector<RaycastHit>& out) const {
-  const Impl& s = *impl_;
+  Impl& s = *impl_;
   out.clear();
   if (!PrepareRay(dir, maxDistance)) return 0;
-  RayQuery query(s, layerMask, includeTriggers);
-  query.all = true;
+  s.rayHits.clear();
+  RayQuery query(s, layerMask, includeTriggers, &s.rayHits);
   s.world.rayTest(ToBt(origin), ToBt(origin + dir * maxDistance), query);
-  std::sort(query.hits.begin(), query.hits.end(), [&](const auto& a, const auto& b) {
+  std::sort(s.rayHits.begin(), s.rayHits.end(), [&](const auto& a, const auto& b) {
     return Closer(s, a.fraction, a.collider, b.fraction, b.collider);
   });
   // A mesh reports every triangle the ray crosses; a collider counts once, at its nearest.
-  for (const auto& h : query.hits) {
+  for (const RayHitRecord& h : s.rayHits) {
     ColliderId id = s.IdOf(h.collider);
     if (std::any_of(out.begin(), out.end(), [&](const RaycastHit& o) { return o.collider == id; })) {
       continue;
@@ -205,7 +200,7 @@ bool PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 dir, float maxDist
   btTransform from(btQuaternion::getIdentity(), ToBt(origin));
   btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * maxDistance));
   s.world.convexSweepTest(&sphere, from, to, query);
-  if (query.collider == kNone) return false;
+  if (query.collider == kNoSlot) return false;
   hit = MakeHit(s, query.collider, origin, dir, maxDistance, query.fraction, query.normal);
   hit.point = FromBt(query.point);
   return true;

@@ -22,6 +22,19 @@ btVector3 FreezeFactors(uint32_t constraints, uint32_t xBit, uint32_t yBit, uint
           (constraints & zBit) ? 0.0f : 1.0f};
 }
 
+std::unique_ptr<btRigidBody> MakeRigidBody(float mass, const btTransform& pose,
+                                           btCollisionShape& shape) {
+  btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &shape, btVector3(0, 0, 0));
+  info.m_startWorldTransform = pose;
+  info.m_linearDamping = 0;  // drag is applied by Step
+  info.m_angularDamping = 0;
+  info.m_friction = kFriction;
+  info.m_restitution = 0;
+  info.m_linearSleepingThreshold = kSleepLinear;
+  info.m_angularSleepingThreshold = kSleepAngular;
+  return std::make_unique<btRigidBody>(info);
+}
+
 }  // namespace
 
 bool ChildShapesCollide(const btCollisionShape* a, const btCollisionShape* b);
@@ -196,16 +209,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
 
   btTransform pose = ToBt(desc.position, desc.rotation.Normalized());
   b.motion = std::make_unique<btDefaultMotionState>(pose);
-  btRigidBody::btRigidBodyConstructionInfo info(b.mass, nullptr, &s.emptyShape,
-                                                btVector3(0, 0, 0));
-  info.m_startWorldTransform = pose;
-  info.m_linearDamping = 0;  // drag is applied by Step
-  info.m_angularDamping = 0;
-  info.m_friction = kFriction;
-  info.m_restitution = 0;
-  info.m_linearSleepingThreshold = kSleepLinear;
-  info.m_angularSleepingThreshold = kSleepAngular;
-  b.rb = std::make_unique<btRigidBody>(info);
+  b.rb = MakeRigidBody(b.mass, pose, s.emptyShape);
   b.rb->setUserIndex(-1);
   b.rb->setUserIndex2(static_cast<int>(index));
   b.lastPose = pose;

@@ -52,6 +52,9 @@ class PhysicsWorld {
   // Dynamic: a teleport (velocities kept). Kinematic: the pose to reach by the next tick;
   // the body moves there during Step, pushing what is in its way.
   void SetBodyPose(BodyId id, Vec3 position, Quat rotation);
+  // A jump with no motion in between: a kinematic body arrives at rest (it pushes nothing
+  // on the way, as a respawn should); for a dynamic body the same as SetBodyPose.
+  void TeleportBody(BodyId id, Vec3 position, Quat rotation);
   Vec3 GetBodyPosition(BodyId id) const;
   Quat GetBodyRotation(BodyId id) const;
 

@@ -26,7 +26,7 @@ inline Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline Quat FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 inline btTransform ToBt(Vec3 p, Quat q) { return btTransform(ToBt(q), ToBt(p)); }
 
-inline constexpr uint32_t kNone = 0xffffffffu;
+inline constexpr uint32_t kNoSlot = 0xffffffffu;
 // Contacts of solid pairs count while closer than this or while the solver pushes.
 inline constexpr float kTouchSlop = 0.001f;
 // Padding of the overlap index's boxes, so rounding never drops a touching collider.
@@ -66,7 +66,7 @@ struct ColliderSlot {
   bool woken = false;  // a moved static object kept awake for one tick
   int layer = 0;
   uint32_t serial = 0;
-  uint32_t body = kNone;
+  uint32_t body = kNoSlot;
   uint64_t userValue = 0;
   ShapeDesc shape;  // the spans are cleared after creation
   Vec3 center;
@@ -86,12 +86,21 @@ struct PairState {
   uint32_t firstRaw = 0, rawCount = 0;
 };
 
+// The touching points of one Bullet manifold that name one collider pair.
 struct RawContact {
   uint64_t key;
   uint32_t sequence;  // discovery order, for a stable sort
   uint32_t a, b;
   bool trigger;
-  ContactPoint point;
+  bool swapped;        // manifold body 0 is b, not a
+  uint8_t pointMask;   // which of the manifold's points (at most 4)
+  const btPersistentManifold* manifold;
+};
+
+struct RayHitRecord {
+  uint32_t collider;
+  float fraction;
+  btVector3 normal;
 };
 
 class PairFilter : public btOverlapFilterCallback {
@@ -109,7 +118,7 @@ struct PhysicsWorld::Impl {
 
   // What the pair filter and queries need to know of a Bullet object.
   struct Side {
-    uint32_t body = kNone;
+    uint32_t body = kNoSlot;
     bool dynamic = false;
     bool trigger = false;
     uint32_t layers = 0;
@@ -133,6 +142,8 @@ struct PhysicsWorld::Impl {
   void RemoveBodyFromWorld(uint32_t index);
   void RebuildBodyShape(uint32_t index);
   void SyncTriggers(const BodySlot& b);
+  void PrepareBodies(float dt);
+  void CollectMoved();
 
   // Colliders (physics_colliders.cpp).
   void MakeShape(ColliderSlot& c, const ShapeDesc& shape);
@@ -146,8 +157,10 @@ struct PhysicsWorld::Impl {
 
   // Contacts (physics_contacts.cpp).
   void GatherContacts();
+  void CompareWithPrevious();
   void EndPairsOf(uint32_t collider);
   void EmitPairEvent(ContactEventKind kind, const PairState& pair);
+  void AddManifold(const btPersistentManifold& m, uint32_t& sequence);
   btVector3 PointVelocityBefore(uint32_t collider, const btVector3& point) const;
 
   // Queries (physics_queries.cpp).
@@ -184,6 +197,7 @@ struct PhysicsWorld::Impl {
 
   StaticIndex staticIndex;
   std::vector<OverlapFound> foundMoving;
+  std::vector<RayHitRecord> rayHits;
   btSphereShape querySphere{1};
   btCollisionObject queryObject;
   btCollisionObject probeObject;

@@ -15,7 +15,7 @@ bool BySerial(const IndexedCollider& a, const IndexedCollider& b) { return a.ser
 void StaticIndex::Insert(const IndexedCollider& item) {
   Remove(item.id.index);
   if (where_.size() <= item.id.index) where_.resize(item.id.index + 1, kAbsent);
-  where_[item.id.index] = kLoose;
+  where_[item.id.index] = kLooseFlag | static_cast<uint32_t>(loose_.size());
   loose_.push_back(item);
   ++liveCount_;
 }
@@ -24,12 +24,16 @@ void StaticIndex::Remove(uint32_t colliderIndex) {
   if (colliderIndex >= where_.size()) return;
   uint32_t w = where_[colliderIndex];
   if (w == kAbsent) return;
-  if (w == kLoose) {
-    auto it = std::find_if(loose_.begin(), loose_.end(),
-                           [&](const IndexedCollider& e) { return e.id.index == colliderIndex; });
-    if (it != loose_.end()) loose_.erase(it);
+  if (w & kLooseFlag) {
+    // Swap-remove: the loose list's order does not matter, its hits are sorted.
+    uint32_t at = w & ~kLooseFlag;
+    if (at + 1 != loose_.size()) {
+      loose_[at] = loose_.back();
+      where_[loose_[at].id.index] = kLooseFlag | at;
+    }
+    loose_.pop_back();
   } else {
-    flags_[w] &= static_cast<uint8_t>(~kLive);
+    liveBits_[w >> 6] &= ~(uint64_t{1} << (w & 63));
     ++deadRanks_;
   }
   where_[colliderIndex] = kAbsent;
@@ -51,21 +55,25 @@ void StaticIndex::Rebuild() {
   std::vector<IndexedCollider> items;
   items.reserve(static_cast<size_t>(liveCount_));
   for (size_t r = 0; r < ranked_.size(); ++r) {
-    if (flags_[r] & kLive) items.push_back(ranked_[r]);
+    if ((liveBits_[r >> 6] >> (r & 63)) & 1) items.push_back(ranked_[r]);
   }
   items.insert(items.end(), loose_.begin(), loose_.end());
   std::sort(items.begin(), items.end(), BySerial);
   ranked_ = std::move(items);
-  flags_.resize(ranked_.size());
+  size_t words = (ranked_.size() + 63) / 64;
+  liveBits_.assign(words, 0);
+  inexactBits_.assign(words, 0);
   for (size_t r = 0; r < ranked_.size(); ++r) {
-    bool exact = ranked_[r].shape.kind == ShapeKind::Sphere;
-    flags_[r] = static_cast<uint8_t>(kLive | (exact ? kExact : 0));
+    uint64_t bit = uint64_t{1} << (r & 63);
+    liveBits_[r >> 6] |= bit;
+    if (ranked_[r].shape.kind != ShapeKind::Sphere) inexactBits_[r >> 6] |= bit;
     where_[ranked_[r].id.index] = static_cast<uint32_t>(r);
   }
   loose_.clear();
   deadRanks_ = 0;
   bits_.assign((ranked_.size() + 63) / 64, 0);
-  ids_.resize(ranked_.size());
+  rankIds_.resize(ranked_.size());
+  for (size_t r = 0; r < ranked_.size(); ++r) rankIds_[r] = ranked_[r].id;
   ranks_.resize(ranked_.size() + 64);
   BuildGrid();
 }
@@ -94,17 +102,13 @@ StaticIndex::CellRef StaticIndex::MakeRef(const IndexedCollider& item, uint32_t 
     ref.reach = item.bounds.Size().Length() * 0.5f + kIndexSlack;
   }
   ref.rank = rank;
-  ref.id = item.id;
-  ref.layer = static_cast<uint8_t>(__builtin_ctz(item.layerBit | 0x80000000u));
-  ref.trigger = item.trigger;
+  ref.filterBit = static_cast<uint32_t>(__builtin_ctz(item.layerBit | 0x80000000u)) +
+                  (item.trigger ? 32u : 0u);
   return ref;
 }
 
-void StaticIndex::BuildGrid() {
-  refs_.clear();
-  oversize_.clear();
-  cols_ = rows_ = 0;
-  if (ranked_.empty()) return;
+// Covers every entry's box with square cells, growing them for very large worlds.
+void StaticIndex::SizeGrid() {
   Bounds all = ranked_[0].bounds;
   for (const IndexedCollider& e : ranked_) {
     all.min = {std::min(all.min.x, e.bounds.min.x), 0, std::min(all.min.z, e.bounds.min.z)};
@@ -119,6 +123,14 @@ void StaticIndex::BuildGrid() {
   rows_ = std::max(1, static_cast<int>(std::ceil((all.max.z - all.min.z) / cell_)));
   cols_ = std::min(cols_, kMaxCells);
   rows_ = std::min(rows_, kMaxCells);
+}
+
+void StaticIndex::BuildGrid() {
+  refs_.clear();
+  oversize_.clear();
+  cols_ = rows_ = 0;
+  if (ranked_.empty()) return;
+  SizeGrid();
 
   // Two passes: count per cell, then fill, so each cell's refs are contiguous and a row of
   // cells is one contiguous run.
@@ -159,10 +171,9 @@ bool StaticIndex::Accept(const IndexedCollider& item, Vec3 c, float r, uint32_t 
   return meshTest && meshTest(context, item.id.index, c, r);
 }
 
-void StaticIndex::MarkCandidates(Vec3 c, float r, uint32_t mask, bool triggers,
-                                 uint32_t& firstWord, uint32_t& lastWord) {
+void StaticIndex::MarkCandidates(Vec3 c, float r, uint64_t accept, uint32_t& firstWord,
+                                 uint32_t& lastWord) {
   uint64_t* bits = bits_.data();
-  ColliderId* ids = ids_.data();
   uint32_t first = firstWord, last = lastWord;
   // Branch-free: marking twice is harmless, so entries listed in several cells need no
   // check, and the word range simply spans every rank looked at.
@@ -170,11 +181,9 @@ void StaticIndex::MarkCandidates(Vec3 c, float r, uint32_t mask, bool triggers,
     for (; ref != end; ++ref) {
       float reach = ref->reach + r;
       uint64_t hit = (c - ref->centre).LengthSquared() <= reach * reach;
-      hit &= (mask >> ref->layer) & 1u;
-      hit &= static_cast<uint64_t>(triggers || !ref->trigger);
+      hit &= accept >> ref->filterBit;
       uint32_t word = ref->rank >> 6;
       bits[word] |= hit << (ref->rank & 63);
-      ids[ref->rank] = ref->id;
       first = std::min(first, word);
       last = std::max(last, word);
     }
@@ -200,7 +209,7 @@ void StaticIndex::MarkCandidates(Vec3 c, float r, uint32_t mask, bool triggers,
       size_t row = static_cast<size_t>(z) * cols_;
       uint32_t begin = cellStart_[row + CellOf(c.x - half, originX_, cols_)];
       uint32_t end = cellStart_[row + CellOf(c.x + half, originX_, cols_) + 1];
-      for (uint32_t i = begin; i < end; i += 2) __builtin_prefetch(refs + i);
+      __builtin_prefetch(refs + begin);
       runs_.push_back({begin, end});
     }
     for (const auto& run : runs_) mark(refs + run.first, refs + run.second);
@@ -210,15 +219,23 @@ void StaticIndex::MarkCandidates(Vec3 c, float r, uint32_t mask, bool triggers,
 }
 
 // Words hold about one mark each, so a loop per bit would mispredict on nearly every
-// word; four unconditional steps per word cover almost all of them.
-size_t StaticIndex::TakeMarkedRanks(uint32_t firstWord, uint32_t lastWord) {
+// word; three unconditional steps per word cover almost all of them.
+size_t StaticIndex::TakeMarkedRanks(uint32_t firstWord, uint32_t lastWord, Vec3 c, float r,
+                                    uint32_t mask, bool triggers, MeshTest meshTest,
+                                    void* context) {
   uint32_t* out = ranks_.data();
   size_t n = 0;
   for (uint32_t w = firstWord; w <= lastWord; ++w) {
-    uint64_t b = bits_[w];
+    uint64_t b = bits_[w] & liveBits_[w];
     bits_[w] = 0;
     uint32_t base = w << 6;
-    for (int step = 0; step < 4; ++step) {
+    for (uint64_t check = b & inexactBits_[w]; check; check &= check - 1) {
+      uint32_t rank = base + static_cast<uint32_t>(__builtin_ctzll(check));
+      if (!Accept(ranked_[rank], c, r, mask, triggers, meshTest, context)) {
+        b &= ~(uint64_t{1} << (rank & 63));
+      }
+    }
+    for (int step = 0; step < 3; ++step) {
       out[n] = base + static_cast<uint32_t>(__builtin_ctzll(b | (uint64_t{1} << 63)));
       n += b != 0;
       b &= b - 1;
@@ -254,22 +271,24 @@ void StaticIndex::Query(Vec3 c, float r, uint32_t mask, bool triggers, MeshTest 
   size_t next = 0;  // into pending_, merged in as the grid's answers come out
   if (!ranked_.empty()) {
     uint32_t firstWord = 0xffffffffu, lastWord = 0;
-    MarkCandidates(c, r, mask, triggers, firstWord, lastWord);
-    size_t count = firstWord <= lastWord ? TakeMarkedRanks(firstWord, lastWord) : 0;
-    for (size_t i = 0; i < count; ++i) {
-      uint32_t rank = ranks_[i];
-      uint8_t flags = flags_[rank];
-      if (!(flags & kLive)) continue;
-      if (!(flags & kExact) && !Accept(ranked_[rank], c, r, mask, triggers, meshTest, context)) {
-        continue;
-      }
-      if (next < pending_.size()) {
-        uint32_t serial = ranked_[rank].serial;
+    uint64_t accept = mask | (triggers ? uint64_t{mask} << 32 : 0);
+    MarkCandidates(c, r, accept, firstWord, lastWord);
+    size_t count = firstWord <= lastWord ? TakeMarkedRanks(firstWord, lastWord, c, r, mask,
+                                                           triggers, meshTest, context)
+                                         : 0;
+    const uint32_t* ranks = ranks_.data();
+    if (pending_.empty()) {
+      size_t at = out.size();
+      out.resize(at + count);
+      for (size_t i = 0; i < count; ++i) out[at + i] = rankIds_[ranks[i]];
+    } else {
+      for (size_t i = 0; i < count; ++i) {
+        uint32_t serial = ranked_[ranks[i]].serial;
         while (next < pending_.size() && pending_[next].serial < serial) {
           out.push_back(pending_[next++].id);
         }
+        out.push_back(rankIds_[ranks[i]]);
       }
-      out.push_back(ids_[rank]);
     }
   }
   while (next < pending_.size()) out.push_back(pending_[next++].id);

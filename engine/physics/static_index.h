@@ -58,42 +58,43 @@ class StaticIndex {
 
  private:
   static constexpr uint32_t kAbsent = 0xffffffffu;
-  static constexpr uint32_t kLoose = 0xfffffffeu;
+  static constexpr uint32_t kLooseFlag = 0x80000000u;  // | position in loose_
 
-  // What the candidate pass reads (32 bytes): a sphere around the entry (the entry itself
-  // for spheres, whose test is then final) and the filter data, so the pass touches
-  // nothing but the rows of refs it streams through.
+  // What the candidate pass reads (24 bytes): a sphere around the entry (the entry itself
+  // for spheres, whose test is then final) and its filter bit, so the pass touches nothing
+  // but the rows of refs it streams through.
   struct CellRef {
     Vec3 centre;
     float reach;
     uint32_t rank;
-    ColliderId id;
-    uint8_t layer;
-    uint8_t trigger;
+    uint32_t filterBit;  // layer, plus 32 for triggers: a bit of the query's accept mask
   };
-  enum RankFlags : uint8_t { kLive = 1, kExact = 2 };
 
   static CellRef MakeRef(const IndexedCollider& item, uint32_t rank);
   bool Accept(const IndexedCollider& item, Vec3 c, float r, uint32_t mask, bool triggers,
               MeshTest meshTest, void* context) const;
   void MaybeRebuild();
   void Rebuild();
+  void SizeGrid();
   void BuildGrid();
   void CellRange(const Bounds& b, int& x0, int& z0, int& x1, int& z1) const;
   int CellOf(float v, float origin, int count) const;
   // Marks passing candidates; [firstWord, lastWord] spans every word touched.
-  void MarkCandidates(Vec3 c, float r, uint32_t mask, bool triggers, uint32_t& firstWord,
+  void MarkCandidates(Vec3 c, float r, uint64_t accept, uint32_t& firstWord,
                       uint32_t& lastWord);
-  // Set bits of bits_[firstWord..lastWord] as ranks, ascending, into ranks_; clears them.
-  size_t TakeMarkedRanks(uint32_t firstWord, uint32_t lastWord);
+  // The marks of bits_[firstWord..lastWord] that are live and pass the full test, as
+  // ranks, ascending, into ranks_; clears the marks.
+  size_t TakeMarkedRanks(uint32_t firstWord, uint32_t lastWord, Vec3 c, float r, uint32_t mask,
+                         bool triggers, MeshTest meshTest, void* context);
   // Loose matches merged with `extra`, by serial, into pending_.
   void QueryLoose(Vec3 c, float r, uint32_t mask, bool triggers, MeshTest meshTest,
                   void* context, std::span<const OverlapFound> extra);
 
   std::vector<IndexedCollider> ranked_;  // grid entries in creation order
-  std::vector<uint8_t> flags_;           // RankFlags by rank
+  // By rank, a bit each: still current; needs the full shape test after the candidate one.
+  std::vector<uint64_t> liveBits_, inexactBits_;
   std::vector<IndexedCollider> loose_;
-  std::vector<uint32_t> where_;  // collider slot -> rank, kLoose or kAbsent
+  std::vector<uint32_t> where_;  // collider slot -> rank, kLooseFlag | position, or kAbsent
   int liveCount_ = 0;
   int deadRanks_ = 0;
 
@@ -105,7 +106,7 @@ class StaticIndex {
 
   // Per-query scratch, kept to avoid allocating.
   std::vector<uint64_t> bits_;   // all zero between queries
-  std::vector<ColliderId> ids_;  // written by the candidate pass, by rank
+  std::vector<ColliderId> rankIds_;
   std::vector<uint32_t> ranks_;
   std::vector<std::pair<uint32_t, uint32_t>> runs_;  // [begin, end) into refs_, per row
   std::vector<OverlapFound> looseHits_;

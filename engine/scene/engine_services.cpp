@@ -5,6 +5,9 @@
 #include "engine/audio/audio_types.h"
 #include "engine/core/type_info.h"
 #include "engine/core/world.h"
+#include "engine/nav/nav_area.h"
+#include "engine/nav/nav_service.h"
+#include "engine/physics/physics_service.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_types.h"
@@ -20,15 +23,29 @@ void InstallEngineServices(World& world, const std::string& dataDir) {
   InstallAudioService(world);
   InstallAnimServices(world);
   InstallRenderServices(world);
+  InstallPhysics(world);
+  InstallNavigation(world);
 }
 
-void OnSceneLoaded(World&) {}
+// The colliders of the new scene are live now: the navigation mesh follows them. Scenes
+// without navigation areas (menus) keep no mesh.
+void OnSceneLoaded(World& world) {
+  auto* nav = NavigationService::Find(world);
+  if (!nav) return;
+  if (world.FindFirstOfType<NavArea>(true)) {
+    nav->Rebuild(world);
+  } else {
+    nav->Mesh().Clear();
+  }
+}
 
 void RegisterEngineTypes(Registry& registry) {
   RegisterUiTypes(registry);
   RegisterAudioTypes(registry);
   RegisterAnimTypes(registry);
   RegisterRenderTypes(registry);
+  RegisterPhysicsTypes(registry);
+  RegisterNavTypes(registry);
 }
 
 }  // namespace sc

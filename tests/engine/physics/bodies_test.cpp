@@ -30,6 +30,13 @@ TEST_F(PhysicsTest, KinematicBodyFollowsItsPoseAndPushesDynamicOnes) {
   EXPECT_NEAR(world.GetVelocity(pusher).x, 2.5f, 1e-3f);  // 5 cm per 20 ms tick
   EXPECT_GT(world.GetBodyPosition(ball.body).x, 2.0f - 0.25f - 0.5f);
   EXPECT_FALSE(world.IsSleeping(pusher));
+  // A teleport arrives at rest; a move derives the speed of the jump.
+  world.TeleportBody(pusher, {40, 1, 0}, Quat::Identity());
+  world.Step(kTick);
+  EXPECT_EQ(world.GetVelocity(pusher), Vec3{});
+  world.SetBodyPose(pusher, {41, 1, 0}, Quat::Identity());
+  world.Step(kTick);
+  EXPECT_NEAR(world.GetVelocity(pusher).x, 50, 1e-2f);
 }
 
 // Linear and angular velocity shrink by 1 / (1 + drag * dt) each tick.

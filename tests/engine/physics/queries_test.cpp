@@ -3,6 +3,7 @@
 #include <optional>
 #include <random>
 
+#include "engine/physics/physics_scenes.h"
 #include "tests/engine/physics/physics_fixture.h"
 
 namespace sc::test {
@@ -191,6 +192,24 @@ TEST(PhysicsOverlap, IndexAgreesWithScanningEveryCollider) {
   compare(300);
   Tick(w, 5);
   compare(100);
+}
+
+// The benchmark's city: the index answers exactly what scanning every node's distance does.
+TEST(PhysicsOverlap, NodeCityIndexMatchesTheDistanceScan) {
+  PhysicsWorld w;
+  NodeCityLayout city = MakeNodeCity(10000, 2000);
+  std::vector<ColliderId> ids = BuildNodeCity(w, city);
+  std::vector<ColliderId> fast, slow;
+  for (Vec3 c : MakeQueryPoints(200, 2000)) {
+    float reach = 150 + city.nodeRadius;
+    slow.clear();
+    for (size_t i = 0; i < city.nodes.size(); ++i) {
+      if ((city.nodes[i] - c).LengthSquared() <= reach * reach) slow.push_back(ids[i]);
+    }
+    w.OverlapSphere(c, 150, 1u << city.layer, true, fast);
+    ASSERT_EQ(fast, slow);
+    ASSERT_FALSE(fast.empty());
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,8 @@ struct ConsentCase {
   std::vector<std::string> lines = {};  // the consent lines logged, in order
   int formShows = 0;
 };
+
+void PrintTo(const ConsentCase& c, std::ostream* os) { *os << c.name; }
 
 class Consent : public BootWorld, public ::testing::WithParamInterface<ConsentCase> {};
 

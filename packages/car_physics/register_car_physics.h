@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sc {
+class Registry;
+namespace pkg {
+// CarController, CarWheel, CarCamera, CarSceneManager, MobileCarInput, CarUiButton.
+void RegisterCarPhysics(Registry& registry);
+}  // namespace pkg
+}  // namespace sc

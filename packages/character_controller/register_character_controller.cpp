@@ -1,0 +1,18 @@
+#include "packages/character_controller/register_character_controller.h"
+
+#include "engine/core/type_info.h"
+#include "packages/character_controller/health.h"
+#include "packages/character_controller/third_person_camera.h"
+#include "packages/character_controller/third_person_controller.h"
+#include "packages/character_controller/third_person_input.h"
+
+namespace sc::pkg {
+
+void RegisterCharacterController(Registry& registry) {
+  registry.Add<ThirdPersonController>();
+  registry.Add<ThirdPersonCamera>();
+  registry.Add<ThirdPersonInput>();
+  registry.Add<Health>();
+}
+
+}  // namespace sc::pkg

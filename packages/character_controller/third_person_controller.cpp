@@ -1,0 +1,63 @@
+#include "packages/character_controller/third_person_controller.h"
+
+#include <cmath>
+
+namespace sc::pkg {
+
+namespace {
+constexpr float kWalkInputLimit = 0.5f;
+constexpr float kRotationSpeedScale = 100;
+}  // namespace
+
+void ThirdPersonController::SetMoveInput(Vec2 input) {
+  input.x = Clamp(input.x, -1.0f, 1.0f);
+  input.y = Clamp(input.y, -1.0f, 1.0f);
+  float length = input.Length();
+  input_ = length > 1 ? input / length : input;
+}
+
+Vec3 ThirdPersonController::MoveDirection() const {
+  Vec3 forward = Vec3::Forward();
+  if (SceneObject* cam = cameraTransform.Get()) {
+    forward = ProjectOnPlane(cam->Forward(), Vec3::Up()).Normalized();
+    if (forward.LengthSquared() == 0) forward = Vec3::Forward();
+  }
+  Vec3 right = Cross(Vec3::Up(), forward);
+  return forward * input_.y + right * input_.x;
+}
+
+void ThirdPersonController::FixedUpdate() {
+  float dt = GetWorld().Time().FixedDeltaTime();
+  if (dt <= 0) return;
+  SceneObject& self = Object();
+  Vec3 direction = MoveDirection();
+  float amount = direction.Length();
+  groundSpeed_ = 0;
+  if (amount > 0) {
+    bool walking = walkByDefault || (!sprint_ && amount <= kWalkInputLimit);
+    groundSpeed_ = (walking ? walkSpeed : runSpeed) * amount;
+    Vec3 heading = direction / amount;
+    Quat facing = Quat::LookRotation(heading);
+    float maxTurn = freeMovementRotationSpeed * kRotationSpeedScale * dt;
+    self.SetRotation(RotateTowards(self.Rotation(), facing, maxTurn));
+    self.SetPosition(self.Position() + heading * (groundSpeed_ * dt));
+  }
+  Fall(dt);
+}
+
+void ThirdPersonController::Fall(float dt) {
+  SceneObject& self = Object();
+  Vec3 p = self.Position();
+  if (p.y <= groundHeight && verticalVelocity_ <= 0) {
+    grounded_ = true;
+    verticalVelocity_ = 0;
+    if (p.y < groundHeight) self.SetPosition({p.x, groundHeight, p.z});
+    return;
+  }
+  grounded_ = false;
+  verticalVelocity_ += (-9.81f + extraGravity) * dt;
+  p.y = std::fmax(groundHeight, p.y + verticalVelocity_ * dt);
+  self.SetPosition(p);
+}
+
+}  // namespace sc::pkg

@@ -1,0 +1,22 @@
+#include "packages/weapon_launcher/weapon_system.h"
+
+#include <memory>
+
+namespace sc::pkg {
+
+namespace {
+WeaponSystemService& Service(World& world) {
+  auto* service = world.GetService<WeaponSystemService>();
+  if (!service) {
+    service = static_cast<WeaponSystemService*>(
+        &world.AddService(std::make_unique<WeaponSystemService>()));
+  }
+  return *service;
+}
+}  // namespace
+
+bool IsShootingEnabled(World& world) { return Service(world).shootingEnabled; }
+
+void SetShootingEnabled(World& world, bool enabled) { Service(world).shootingEnabled = enabled; }
+
+}  // namespace sc::pkg
