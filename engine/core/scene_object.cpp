@@ -36,9 +36,12 @@ bool SceneObject::IsPersistent() const {
 
 // ---- Transform
 
+// A clean-to-dirty change bumps the version; an object that is still dirty has not been read
+// since its last bump, so readers that compare versions miss nothing.
 void SceneObject::MarkWorldDirty() {
   if (worldDirty_) return;  // descendants are already dirty too
   worldDirty_ = true;
+  ++transformVersion_;
   for (SceneObject* c : children_) c->MarkWorldDirty();
 }
 
@@ -156,6 +159,8 @@ void SceneObject::SetParentRaw(SceneObject* parent) {
   } else {
     world_->AddRoot(*this);
   }
+  worldDirty_ = false;  // the world pose now derives from another parent
+  MarkWorldDirty();
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {

@@ -63,6 +63,9 @@ class SceneObject : public Trackable {
   Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
   void SetEulerAngles(Vec3 deg) { SetRotation(Quat::Euler(deg)); }
   Vec3 LossyScale() const;
+  // Moves on whenever this object's world pose or scale may have changed (its own transform,
+  // an ancestor's, or its parent). Services compare it to skip objects that stayed put.
+  uint64_t TransformVersion() const { return transformVersion_; }
 
   Vec3 Forward() const { return Rotation() * Vec3::Forward(); }
   Vec3 Right() const { return Rotation() * Vec3::Right(); }
@@ -153,6 +156,7 @@ class SceneObject : public Trackable {
   Quat localRotation_;
   Vec3 localScale_ = Vec3::One();
   mutable bool worldDirty_ = true;
+  uint64_t transformVersion_ = 1;
   mutable Vec3 worldPosition_;
   mutable Quat worldRotation_;
   mutable Vec3 worldScale_;

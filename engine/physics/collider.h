@@ -64,6 +64,8 @@ class Collider : public Component {
   Vec3 pushedPosition_;
   Quat pushedRotation_;
   int pushedLayer_ = -1;
+  uint64_t pushedVersion_ = 0;      // the object's transform version last pushed
+  uint64_t pushedBodyVersion_ = 0;  // and its body object's
 };
 
 }  // namespace sc

@@ -35,6 +35,14 @@ void ForEachReceiver(Collider& self, RigidBody* body, F&& send) {
 // relative to the body for colliders on a body's child objects.
 void PhysicsService::PushFrame(Collider& c, bool force) {
   SceneObject& o = c.Object();
+  uint64_t version = o.TransformVersion();
+  uint64_t bodyVersion = c.body_ ? c.body_->Object().TransformVersion() : 0;
+  if (!force && version == c.pushedVersion_ && bodyVersion == c.pushedBodyVersion_ &&
+      o.Layer() == c.pushedLayer_) {
+    return;  // nothing that shapes this collider has moved
+  }
+  c.pushedVersion_ = version;
+  c.pushedBodyVersion_ = bodyVersion;
   Vec3 scale = o.LossyScale();
   bool rescaled = !(scale == c.pushedScale_);
   if (rescaled) {

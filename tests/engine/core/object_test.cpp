@@ -57,6 +57,28 @@ TEST(Objects, TransformsAndReparenting) {
   EXPECT_EQ(parent.Parent(), nullptr);
 }
 
+TEST(Objects, TransformVersionMovesWithEveryPoseChangeUpTheTree) {
+  World w;
+  SceneObject& root = w.CreateObject("root");
+  SceneObject& mid = w.CreateObject("mid", &root);
+  SceneObject& leaf = w.CreateObject("leaf", &mid);
+  leaf.Position();
+  uint64_t v = leaf.TransformVersion();
+  leaf.Position();
+  EXPECT_EQ(leaf.TransformVersion(), v) << "reading is not a change";
+  root.SetPosition({1, 0, 0});
+  root.SetPosition({2, 0, 0});  // leaf not read in between: one bump is enough
+  EXPECT_GT(leaf.TransformVersion(), v);
+  v = leaf.TransformVersion();
+  EXPECT_NEAR(leaf.Position().x, 2, 1e-6);
+  root.SetPosition({3, 0, 0});
+  EXPECT_GT(leaf.TransformVersion(), v) << "each change after a read is seen";
+  v = leaf.TransformVersion();
+  leaf.Position();
+  leaf.SetParent(nullptr, false);
+  EXPECT_GT(leaf.TransformVersion(), v) << "a new parent is a new pose";
+}
+
 TEST(Objects, HidingAParentHidesChildrenAndLookupsSkipThem) {
   World w;
   SceneObject& holder = w.CreateObject("All Audio Sources");
