@@ -1,9 +1,8 @@
 #include "app/tools.h"
 
-#include "app/headless/headless_main.h"
-
 #include <filesystem>
 
+#include "app/window/window_main.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/runtime.h"
@@ -56,10 +55,6 @@ int SaveCommand(const Options& o, std::ostream& out, std::ostream& err) {
   return code;
 }
 
-int RunPlay(const Options& options, const char* argv0) {
-  Options headless = options;
-  headless.headless = true;
-  return RunHeadless(headless, argv0);
-}
+int RunPlay(const Options& options, const char* argv0) { return RunPlayOrDemo(options, argv0); }
 
 }  // namespace sc::app

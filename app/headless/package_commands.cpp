@@ -14,10 +14,13 @@ namespace {
 constexpr double kMaxHours = 1'000'000;
 
 int ClockCommand(ScriptRunner& runner, pkg::WallClock& clock, const ScriptLine& l) {
-  if (l.tokens.size() != 3 || l.tokens[1] != "advance") return runner.Error(l, "clock advance HOURS");
+  if (l.tokens.size() != 3 || l.tokens[1] != "advance") {
+    return runner.Error(l, "clock advance HOURS");
+  }
   char* end = nullptr;
   double hours = std::strtod(l.tokens[2].c_str(), &end);
-  if (l.tokens[2].empty() || *end != '\0' || !std::isfinite(hours) || std::fabs(hours) > kMaxHours) {
+  if (l.tokens[2].empty() || *end != '\0' || !std::isfinite(hours) ||
+      std::fabs(hours) > kMaxHours) {
     return runner.Error(l, "clock advance HOURS (a number of hours)");
   }
   clock.Advance(std::llround(hours * 3600.0));
@@ -29,7 +32,8 @@ int ClockCommand(ScriptRunner& runner, pkg::WallClock& clock, const ScriptLine& 
 void AddPackageCommands(ScriptRunner& runner, Runtime& runtime) {
   pkg::WallClock* clock = &pkg::InstallWallClock(runtime.GetWorld());
   ScriptRunner* r = &runner;
-  runner.AddCommand("clock", [r, clock](const ScriptLine& l) { return ClockCommand(*r, *clock, l); });
+  runner.AddCommand("clock",
+                    [r, clock](const ScriptLine& l) { return ClockCommand(*r, *clock, l); });
   runner.GetProbe().AddForm("clock", [clock](const std::vector<std::string>& form,
                                              std::string& text, std::string& error) {
     if (form.size() != 1) return error = "print clock", false;

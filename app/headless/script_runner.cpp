@@ -180,7 +180,7 @@ void ScriptRunner::AddInputCommands() {
   AddCommand("key", updown("key", false));
   AddCommand("move", [this](const ScriptLine& l) {
     if (l.tokens.size() != 3) return Error(l, "move PATH (x,y,z)");
-    SceneObject* o = probe_.FindObject(l.tokens[1]);
+    SceneObject* o = probe_.FindObject(InputName(l.tokens[1]));
     if (!o) return Error(l, "no object " + l.tokens[1]);
     Value v = Probe::ParseLoose(l.tokens[2]);
     if (!v.Is<Vec3>()) return Error(l, "move needs a vector (x,y,z)");
@@ -192,7 +192,9 @@ void ScriptRunner::AddInputCommands() {
 int ScriptRunner::Call(const ScriptLine& l) {
   if (l.tokens.size() < 2 || l.tokens.size() > 3) return Error(l, "call TYPE.OP [ARG]");
   std::string spec, op, error;
-  if (!Probe::SplitMember(l.tokens[1], spec, op)) return Error(l, "call needs TYPE.OP");
+  if (!Probe::SplitMember(InputName(l.tokens[1]), spec, op)) {
+    return Error(l, "call needs TYPE.OP");
+  }
   Component* c = probe_.FindComponent(spec, error);
   if (!c) return Error(l, error);
   const OpInfo* info = c->GetTypeInfo().FindOp(op);
@@ -213,7 +215,9 @@ int ScriptRunner::Set(const ScriptLine& l) {
   if (l.tokens.size() >= 2 && l.tokens[1] == "pref") return SetPref(l);
   if (l.tokens.size() != 3) return Error(l, "set TYPE.FIELD VALUE");
   std::string spec, member, error;
-  if (!Probe::SplitMember(l.tokens[1], spec, member)) return Error(l, "set needs TYPE.FIELD");
+  if (!Probe::SplitMember(InputName(l.tokens[1]), spec, member)) {
+    return Error(l, "set needs TYPE.FIELD");
+  }
   Component* c = probe_.FindComponent(spec, error);
   if (!c) return Error(l, error);
   const FieldInfo* f = c->GetTypeInfo().FindField(member);

@@ -5,8 +5,11 @@
 #include "engine/scene/runtime_services.h"
 #include "game/ads/ads_manager.h"
 #include "game/menus/hub_prefs.h"
+#include "game/menus/main_menu_manager.h"
 
 namespace sc::game {
+
+using namespace hub;
 
 std::string DailyRewardPanel::RewardMessage(int amount) {
   return sc::FormatComposite("YOU ARE REWARDED \n{0}",
@@ -32,6 +35,9 @@ void DailyRewardPanel::ShowCoins() {
   std::string cash = sc::FormatInt(ReadCash(Prefs()));
   if (coinsText) coinsText->SetText(cash);
   if (headerCoinstext) headerCoinstext->SetText(cash);
+  // The menu behind the panel shows the same wallet; left alone it would read the old sum
+  // until something else refreshed it.
+  if (MainMenuManager::instance) MainMenuManager::instance->UpdateCash();
 }
 
 void DailyRewardPanel::OnPrizeClaimed(int day, const sc::pkg::DailyReward& reward) {

@@ -6,7 +6,7 @@
 #include "engine/prefs/preference_store.h"
 #include "game/boot/pref_keys.h"
 
-namespace sc::game {
+namespace sc::game::hub {
 
 void SetShown(const sc::Ref<sc::SceneObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -41,4 +41,4 @@ void UnlockPlayer(sc::PreferenceStore& prefs, int index) {
   prefs.SetInt(PlayerUnlockKey(index), 1);
 }
 
-}  // namespace sc::game
+}  // namespace sc::game::hub

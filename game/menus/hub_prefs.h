@@ -11,7 +11,8 @@ namespace sc {
 class PreferenceStore;
 }
 
-namespace sc::game {
+// In their own namespace: other subsystems of the game library keep wallets of their own.
+namespace sc::game::hub {
 
 // Coins a rewarded video pays on the menu and on the selection screen.
 inline constexpr int kVideoCoins = 500;
@@ -35,4 +36,4 @@ void UnlockPlayer(sc::PreferenceStore& prefs, int index);
 // a + b without overflow: the result stops at the int range.
 int SaturatingAdd(int a, int b);
 
-}  // namespace sc::game
+}  // namespace sc::game::hub

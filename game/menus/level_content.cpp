@@ -11,6 +11,8 @@
 
 namespace sc::game {
 
+using namespace hub;
+
 // ---- ContentHandler
 
 void ContentHandler::OnEnable() { CheckLevels(); }
@@ -56,9 +58,8 @@ void ModesProgressManager::UpdateProgressStatus() {
   }
   int count = sc::GetPrefs(GetWorld()).GetInt(key);
   // A mode configured without levels would divide by zero; it has no progress to show.
-  progress = totalLevels > 0
-                 ? static_cast<float>(count) / static_cast<float>(totalLevels) * 100.0f
-                 : 0.0f;
+  progress =
+      totalLevels > 0 ? static_cast<float>(count) / static_cast<float>(totalLevels) * 100.0f : 0.0f;
   if (progressPercentageText) progressPercentageText->SetText(sc::FormatFloat(progress) + "%");
   if (progressSlider) progressSlider->SetValue(progress);
 }

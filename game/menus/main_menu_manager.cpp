@@ -8,6 +8,8 @@
 #include "game/menus/hub_prefs.h"
 
 namespace sc::game {
+
+using namespace hub;
 namespace {
 
 // The robots the three video offers grant: the fifth, sixth and seventh of the list.

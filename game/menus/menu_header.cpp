@@ -7,6 +7,8 @@
 
 namespace sc::game {
 
+using namespace hub;
+
 namespace {
 // The level on which the avatar steps aside.
 constexpr int kNoAvatarLevel = 4;

@@ -12,6 +12,8 @@
 
 namespace sc::game {
 
+using namespace hub;
+
 void PlayerSelection::Describe(sc::TypeBuilder<PlayerSelection>& t) {
   SC_STATIC(t, instance);
   SC_STATIC(t, selectedPlayerIndex);

@@ -9,13 +9,14 @@
 #include "game/menus/player_selection.h"
 
 namespace sc::game {
+
+using namespace hub;
 namespace {
 AdsManager* Ads() { return AdsManager::instance.Get(); }
 }  // namespace
 
 void PlayerSelection::BuyCustom() {
-  if (!IsValidIndex(tempPlayerIndex) ||
-      tempPlayerIndex >= static_cast<int>(playerPrices.size())) {
+  if (!IsValidIndex(tempPlayerIndex) || tempPlayerIndex >= static_cast<int>(playerPrices.size())) {
     sc::Log::Error("Invalid car index");
     return;
   }

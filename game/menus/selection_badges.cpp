@@ -6,11 +6,15 @@
 
 namespace sc::game {
 
+using namespace hub;
+
 void scrollCarSelection::OnEnable() {
   if (!IsPlayerUnlocked(sc::GetPrefs(GetWorld()), index)) UpdateCarStaus(true);
 }
 
-void scrollCarSelection::UpdateCarStaus(bool lockedstate) { SetShownAll(lockedImages, lockedstate); }
+void scrollCarSelection::UpdateCarStaus(bool lockedstate) {
+  SetShownAll(lockedImages, lockedstate);
+}
 
 void StoreRobotHandler::OnEnable() { ChangeMaterial(PlayerSelection::selectedPlayerIndex); }
 

@@ -30,7 +30,9 @@ namespace sc::pkg {
 void DailyRewardDay::Show(const DailyReward& reward, DailyRewardDayState state) {
   state_ = state;
   if (dayText) dayText->SetText(FormatComposite(dayFormat, day));
-  if (amountText) amountText->SetText(reward.label.empty() ? FormatInt(reward.amount) : reward.label);
+  if (amountText) {
+    amountText->SetText(reward.label.empty() ? FormatInt(reward.amount) : reward.label);
+  }
   if (icon && !reward.sprite.empty()) icon->SetSprite(reward.sprite);
   if (claimedMark) claimedMark->SetActive(state == DailyRewardDayState::Claimed);
   if (readyMark) readyMark->SetActive(state == DailyRewardDayState::Ready);

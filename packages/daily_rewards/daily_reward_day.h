@@ -1,7 +1,7 @@
 // One day of a daily-reward panel: the reward record a scene gives each day, and the slot that
 // shows it (its number, amount, icon and whether it is claimed, ready or still to come).
 //
-// Record value form: {"amount": 500, "sprite": "coins_small", "label": "GT CAR + 5000"};
+// Record value form: {"amount": 500, "sprite": "coins_small", "label": "BONUS"};
 // sprite and label may be left off. A label, when given, is shown instead of the amount.
 #pragma once
 

@@ -2,8 +2,7 @@
 
 namespace sc::pkg {
 
-DailyRewardStatus EvaluateDailyReward(int lastDay, std::optional<int64_t> lastClaim,
-                                      int64_t now) {
+DailyRewardStatus EvaluateDailyReward(int lastDay, std::optional<int64_t> lastClaim, int64_t now) {
   DailyRewardStatus status;
   if (!lastClaim || lastDay < 1 || lastDay > kDailyRewardDays) return status;
   // A stored time outside the representable era is damaged data: the run starts over.

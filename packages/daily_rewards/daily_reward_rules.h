@@ -35,7 +35,6 @@ struct DailyRewardStatus {
 
 // `lastDay` is the last claimed day (0 = none; a value outside 1..7 counts as none) and
 // `lastClaim` the moment of that claim (none = never claimed).
-DailyRewardStatus EvaluateDailyReward(int lastDay, std::optional<int64_t> lastClaim,
-                                      int64_t now);
+DailyRewardStatus EvaluateDailyReward(int lastDay, std::optional<int64_t> lastClaim, int64_t now);
 
 }  // namespace sc::pkg

@@ -52,9 +52,8 @@ void DailyRewards::OnEnable() { Refresh(); }
 void DailyRewards::ReadStore() {
   PreferenceStore& prefs = Prefs();
   lastDay_ = prefs.GetInt(kLastRewardKey, 0);
-  lastClaim_ = prefs.HasKey(kLastRewardTimeKey)
-                   ? ParseSeconds(prefs.GetString(kLastRewardTimeKey))
-                   : std::nullopt;
+  lastClaim_ = prefs.HasKey(kLastRewardTimeKey) ? ParseSeconds(prefs.GetString(kLastRewardTimeKey))
+                                                : std::nullopt;
   debugSeconds_ = prefs.GetInt(kDebugTimeKey, 0);
 }
 

@@ -1,0 +1,15 @@
+// The physics colliders of one object as shapes of the 3D view: solid boxes, spheres and
+// capsules coloured by the object's tag; mesh colliders as their bounds; triggers as wire
+// boxes, so a large trigger zone does not hide the scene inside it. Kept apart from the
+// render side because both engine folders name a type Bounds.
+#pragma once
+
+#include "app/window/draw_list.h"
+#include "engine/core/scene_object.h"
+
+namespace sc::app {
+
+// Adds the object's live colliders; true when it added any.
+bool AddColliderShapes(const SceneObject& object, DrawList& out);
+
+}  // namespace sc::app

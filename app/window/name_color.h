@@ -1,0 +1,13 @@
+// Stable colours for names, so a material or tag looks the same in every run: the name's
+// hash picks a hue; saturation and value stay in a range that reads well under the light.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/math.h"
+
+namespace sc::app {
+
+Color ColorForName(std::string_view name);
+
+}  // namespace sc::app

@@ -1,0 +1,74 @@
+#include "app/window/touch_controls.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <imgui.h>
+
+namespace sc::app {
+namespace {
+
+constexpr float kStickX = 160, kStickY = 160;  // reference units from the bottom-left corner
+constexpr float kStickRadius = 95, kKnobRadius = 42;
+const ImU32 kBase = IM_COL32(255, 255, 255, 45);
+const ImU32 kRing = IM_COL32(255, 255, 255, 110);
+const ImU32 kKnob = IM_COL32(255, 255, 255, 150);
+const ImU32 kPressed = IM_COL32(90, 170, 255, 170);
+
+// An invisible ImGui item over a circle; true while the mouse holds it.
+bool HoldArea(const char* id, ImVec2 centre, float radius) {
+  ImGui::SetCursorScreenPos(ImVec2(centre.x - radius, centre.y - radius));
+  ImGui::InvisibleButton(id, ImVec2(radius * 2, radius * 2));
+  return ImGui::IsItemActive();
+}
+
+}  // namespace
+
+void TouchControls::Draw(float width, float height) {
+  pointerOver_ = false;
+  if (!visible_) return;
+  float scale = std::min(width / 1280.0f, height / 720.0f);
+  ImDrawList& draw = *ImGui::GetWindowDrawList();
+  DrawStick(draw, scale, height);
+  for (Pad& p : pads_) DrawPad(draw, p, scale, width, height);
+}
+
+void TouchControls::DrawStick(ImDrawList& draw, float scale, float height) {
+  ImVec2 centre(kStickX * scale, height - kStickY * scale);
+  float radius = kStickRadius * scale;
+  bool held = HoldArea("##stick", centre, radius);
+  pointerOver_ |= ImGui::IsItemHovered() || held;
+  ImVec2 knob = centre;
+  if (held) {
+    ImVec2 m = ImGui::GetIO().MousePos;
+    float dx = m.x - centre.x, dy = m.y - centre.y;
+    float len = std::sqrt(dx * dx + dy * dy);
+    if (len > radius) dx *= radius / len, dy *= radius / len;
+    knob = ImVec2(centre.x + dx, centre.y + dy);
+    mapper_.SetStick(dx / radius, -dy / radius);
+  } else if (stickHeld_) {
+    mapper_.SetStick(0, 0);
+  }
+  stickHeld_ = held;
+  draw.AddCircleFilled(centre, radius, kBase, 48);
+  draw.AddCircle(centre, radius, kRing, 48, 2 * scale);
+  draw.AddCircleFilled(knob, kKnobRadius * scale, held ? kPressed : kKnob, 32);
+}
+
+void TouchControls::DrawPad(ImDrawList& draw, Pad& pad, float scale, float width, float height) {
+  ImVec2 centre(width - pad.x * scale, height - pad.y * scale);
+  float radius = pad.radius * scale;
+  bool held = HoldArea(pad.label, centre, radius);
+  pointerOver_ |= ImGui::IsItemHovered() || held;
+  if (held != pad.held) mapper_.Sink().SetButton(*pad.channel, held);
+  pad.held = held;
+  draw.AddCircleFilled(centre, radius, held ? kPressed : kBase, 40);
+  draw.AddCircle(centre, radius, kRing, 40, 2 * scale);
+  ImFont* font = ImGui::GetFont();
+  float size = std::max(13.0f, 22 * scale);
+  ImVec2 text = font->CalcTextSizeA(size, 1e9f, 0, pad.label);
+  draw.AddText(font, size, ImVec2(centre.x - text.x * 0.5f, centre.y - text.y * 0.5f),
+               IM_COL32(255, 255, 255, 220), pad.label);
+}
+
+}  // namespace sc::app

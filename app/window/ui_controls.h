@@ -1,0 +1,40 @@
+// The UI's controls under the mouse: buttons, toggles, sliders and input fields take clicks,
+// drags and typing through ImGui items laid over their rectangles. Every change goes into
+// the recording as the script command that repeats it: `click PATH` for buttons, and
+// `call PATH:Toggle.Click`, `call PATH:Slider.SetValue V`, `call PATH:InputField.SubmitText
+// "..."` for the others. Controls that are not interactable look dimmed and take nothing.
+#pragma once
+
+#include <string>
+
+#include "app/window/input_sink.h"
+#include "app/window/ui_element.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+
+namespace sc::app {
+
+class UiGraphics;
+
+class UiControls {
+ public:
+  explicit UiControls(InputSink& sink) : sink_(sink) {}
+
+  // Each returns true when the control took the mouse this frame (hovered or held).
+  bool DoButton(ImDrawList& draw, Button& button, const UiElement& e);
+  bool DoToggle(ImDrawList& draw, Toggle& toggle, const UiElement& e);
+  bool DoSlider(ImDrawList& draw, Slider& slider, const UiElement& e);
+  bool DoInputField(ImDrawList& draw, UiGraphics& graphics, InputField& field, const UiElement& e);
+
+ private:
+  static void Dim(ImDrawList& draw, const UiElement& e);
+  void RecordCall(const SceneObject& o, const char* type, const char* op, const std::string& arg);
+
+  InputSink& sink_;
+  const InputField* editing_ = nullptr;  // the field whose text the player is typing
+  std::string editText_;
+};
+
+}  // namespace sc::app

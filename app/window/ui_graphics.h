@@ -1,0 +1,36 @@
+// Draws UI images and texts: images as their tint with the sprite's name, Filled images as
+// the visible part only (a bar or a radial wedge); texts as their styled runs, rich-text
+// colours included, wrapped and aligned in their rectangle.
+#pragma once
+
+#include <vector>
+
+#include "app/window/imgui_layer.h"
+#include "app/window/ui_element.h"
+#include "app/window/ui_text_layout.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace sc::app {
+
+class UiGraphics {
+ public:
+  explicit UiGraphics(const UiFonts& fonts) : fonts_(fonts) {}
+
+  void DrawImage(ImDrawList& draw, const Image& image, const UiElement& e);
+  void DrawText(ImDrawList& draw, const Text& text, const UiElement& e);
+  // A plain label centred in a rectangle (placeholders, sprite names).
+  void DrawLabel(ImDrawList& draw, const char* text, ImVec2 min, ImVec2 max, float size,
+                 ImU32 color) const;
+
+ private:
+  void DrawRadial(ImDrawList& draw, const Image& image, const UiElement& e, ImU32 color);
+  ImVec2 ToScreen(const UiElement& e, Vec2 canvasPoint) const;
+
+  const UiFonts& fonts_;
+  std::vector<Vec2> fan_;
+  std::vector<PlacedWord> words_;
+  TextLayoutScratch layout_;
+};
+
+}  // namespace sc::app

@@ -1,0 +1,54 @@
+#include "app/window/window_main.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "app/headless/headless_main.h"
+#include "app/window/display_check.h"
+#include "app/window/window_app.h"
+#include "game/register.h"
+
+namespace sc::app {
+
+RuntimeConfig MakeRuntimeConfig(const Options& o, const char* argv0) {
+  RuntimeConfig config;
+  config.content.root = ResolveContentDir(o, argv0);
+  config.dataDir = ResolveDataDir(o);
+  config.seed = o.seed;
+  config.registerTypes = game::RegisterGameTypes;
+  config.installServices = game::InstallGameServices;
+  return config;
+}
+
+int RunWindow(const Options& options, RuntimeConfig config) {
+  WindowApp app(options, std::move(config));
+  return app.Run();
+}
+
+namespace {
+
+int RunDemo(const Options& options, const char* argv0) {
+  std::cerr << "No display found; running the headless demo instead.\n";
+  if (!options.screenshot.empty()) {
+    std::cerr << "A screenshot needs a display (try SDL_VIDEODRIVER=offscreen).\n";
+    return 2;
+  }
+  Options demo = options;
+  demo.command = "run";
+  demo.headless = true;
+  demo.trace = true;
+  if (demo.script.empty()) {
+    demo.script = (std::filesystem::path(ResolveContentDir(options, argv0)) / "demo.play").string();
+  }
+  return RunHeadless(demo, argv0);
+}
+
+}  // namespace
+
+int RunPlayOrDemo(const Options& options, const char* argv0) {
+  if (!HasDisplayInEnvironment()) return RunDemo(options, argv0);
+  int code = RunWindow(options, MakeRuntimeConfig(options, argv0));
+  return code == kExitNoWindow ? RunDemo(options, argv0) : code;
+}
+
+}  // namespace sc::app

@@ -1,0 +1,32 @@
+// The parts drawn over the 3D view, each one concern: the game's UI, the touch controls,
+// the platform services (ads, dialogs, vibration), the inspector, and audio. They are made
+// once the runtime exists and go before it.
+#pragma once
+
+#include "app/window/audio_output.h"
+#include "app/window/imgui_layer.h"
+#include "app/window/input_map.h"
+#include "app/window/inspector.h"
+#include "app/window/platform_overlay.h"
+#include "app/window/touch_controls.h"
+#include "app/window/ui_canvas.h"
+
+namespace sc::app {
+
+struct WindowParts {
+  WindowParts(Runtime& runtime, InputMapper& mapper, const UiFonts& fonts)
+      : ui(runtime, mapper.Sink(), fonts),
+        touch(mapper),
+        platform(runtime, mapper.Sink(), fonts),
+        inspector(runtime, mapper.Sink()) {}
+
+  UiCanvasLayer ui;
+  TouchControls touch;
+  PlatformOverlay platform;
+  Inspector inspector;
+  AudioOutput audio;
+  // Last frame: the mouse was over something of the UI, so clicks there are not the game's.
+  bool pointerOverUi = false;
+};
+
+}  // namespace sc::app
