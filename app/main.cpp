@@ -11,6 +11,7 @@ namespace {
 
 const char* kUsage =
     "usage: steelcity [play] [--scene NAME] [--script FILE] [--data-dir DIR] [--seed N]\n"
+    "                 [--fps F] [--frames N | --seconds S] [--screenshot FILE] [--record FILE]\n"
     "       steelcity run --headless [--scene NAME] [--script FILE] [--seconds S | --frames N]\n"
     "                 [--fps F] [--seed N] [--data-dir DIR] [--trace]\n"
     "       steelcity prefs show [--data-dir DIR]\n"

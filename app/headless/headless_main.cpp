@@ -6,8 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "app/headless/package_commands.h"
-#include "app/headless/platform_commands.h"
+#include "app/headless/game_commands.h"
 #include "app/headless/script_runner.h"
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
@@ -61,8 +60,7 @@ int RunHeadless(const Options& o, const char* argv0) {
     rt.Scenes().SceneLoaded.Subscribe([&](const std::string& name) {
       if (o.trace) std::cout << stamp() << "scene loaded: " << name << "\n";
     });
-    AddPlatformCommands(script, rt);
-    AddPackageCommands(script, rt);
+    AddGameCommands(script, rt);
     std::vector<ScriptLine> lines;
     std::string error;
     if (!o.script.empty() && !LoadScript(o.script, lines, error)) {

@@ -53,6 +53,37 @@ int MemoryCommand(ScriptRunner& runner, const Platform& p, const ScriptLine& l) 
   return -1;
 }
 
+int ConsentCommand(ScriptRunner& runner, const Platform& p, const ScriptLine& l) {
+  if (!p.consent) return runner.Error(l, "no consent module in this build");
+  if (l.tokens.size() != 2 || (l.tokens[1] != "accept" && l.tokens[1] != "decline")) {
+    return runner.Error(l, "consent accept|decline");
+  }
+  if (!p.consent->CompleteForm(l.tokens[1] == "accept")) {
+    return runner.Error(l, "no consent form is on screen");
+  }
+  return -1;
+}
+
+// A player at the window answers ads and the consent form; a replay of their session turns
+// the stand-ins' own answers off so that the recorded answers land where they did.
+int AutoAnswerCommand(ScriptRunner& runner, const Platform& p, const ScriptLine& l) {
+  if (l.tokens.size() != 2 || (l.tokens[1] != "on" && l.tokens[1] != "off")) {
+    return runner.Error(l, "autoanswer on|off");
+  }
+  bool on = l.tokens[1] == "on";
+  if (p.ads) {
+    AutoAnswer a = p.ads->GetAutoAnswer();
+    a.enabled = on;
+    p.ads->SetAutoAnswer(a);
+  }
+  if (p.consent) {
+    AutoAnswer a = p.consent->GetAutoAnswer();
+    a.enabled = on;
+    p.consent->SetAutoAnswer(a);
+  }
+  return -1;
+}
+
 std::string EventLines(const Platform& p, int count) {
   std::vector<AnalyticsEvent> events;
   if (p.analytics) p.analytics->RecentEvents(count, events);
@@ -79,6 +110,12 @@ void AddPlatformCommands(ScriptRunner& runner, Runtime& runtime) {
   });
   runner.AddCommand("net", [r, world](const ScriptLine& l) {
     return NetCommand(*r, FindPlatform(*world), l);
+  });
+  runner.AddCommand("consent", [r, world](const ScriptLine& l) {
+    return ConsentCommand(*r, FindPlatform(*world), l);
+  });
+  runner.AddCommand("autoanswer", [r, world](const ScriptLine& l) {
+    return AutoAnswerCommand(*r, FindPlatform(*world), l);
   });
   runner.AddCommand("memory", [r, world](const ScriptLine& l) {
     return MemoryCommand(*r, FindPlatform(*world), l);

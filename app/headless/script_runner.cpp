@@ -63,7 +63,7 @@ bool IsEnvironmentCommand(const ScriptLine& l) {
   if (c == "ads") return l.tokens.size() < 2 || l.tokens[1] != "watch";
   if (c == "set") return l.tokens.size() > 1 && l.tokens[1] == "pref";
   return c == "net" || c == "memory" || c == "axis" || c == "button" || c == "key" ||
-         c == "clock";
+         c == "clock" || c == "autoanswer";
 }
 }  // namespace
 

@@ -61,7 +61,7 @@ void AddCapsule(const CapsuleCollider& c, Color color, DrawList& out) {
 }
 
 void AddMesh(const MeshCollider& c, Color color, DrawList& out) {
-  Bounds b = c.GetBounds();  // world-aligned; empty until the collider first goes live
+  Aabb b = c.GetBounds();  // world-aligned; empty until the collider first goes live
   Vec3 size = b.Size();
   if (size.x <= 0 && size.y <= 0 && size.z <= 0) return;
   if (c.IsTrigger()) return AddWireBox(b.Center(), Quat::Identity(), size, color, out);

@@ -1,7 +1,6 @@
 // The physics colliders of one object as shapes of the 3D view: solid boxes, spheres and
 // capsules coloured by the object's tag; mesh colliders as their bounds; triggers as wire
-// boxes, so a large trigger zone does not hide the scene inside it. Kept apart from the
-// render side because both engine folders name a type Bounds.
+// boxes, so a large trigger zone does not hide the scene inside it.
 #pragma once
 
 #include "app/window/draw_list.h"

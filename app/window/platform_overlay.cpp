@@ -205,7 +205,7 @@ void PlatformOverlay::DrawConsent(float width, float height) {
   if (accept || decline) {
     platform_.consent->CompleteForm(accept);
     // The runner has no command for the player's answer yet: kept as a note.
-    sink_.RecordLine(accept ? "# consent form accepted" : "# consent form declined");
+    sink_.RecordLine(accept ? "consent accept" : "consent decline");
   }
 }
 

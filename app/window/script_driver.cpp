@@ -2,8 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/headless/package_commands.h"
-#include "app/headless/platform_commands.h"
+#include "app/headless/game_commands.h"
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/type_info.h"
@@ -32,8 +31,7 @@ ScriptDriver::ScriptDriver(Runtime& runtime, double fps, InputSink& sink, std::o
   runner_.SetDeferFrames(true);
   // The runner's command sets, as the headless runner has them; some install the services
   // they drive (the wall clock), so the window needs them with or without a script.
-  AddPlatformCommands(runner_, runtime);
-  AddPackageCommands(runner_, runtime);
+  AddGameCommands(runner_, runtime);
   AddInputCommands();
 }
 

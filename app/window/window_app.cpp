@@ -30,6 +30,8 @@ std::string RecordingHeader(const Options& o) {
   if (!o.scene.empty()) h += " --scene " + Recorder::Token(o.scene);
   h += " --seed " + std::to_string(o.seed);
   h += " --fps " + Recorder::FormatFloat(static_cast<float>(o.fps));
+  // The player answered ads and the consent form; the replay must not answer for them.
+  h += "\nautoanswer off";
   return h;
 }
 

@@ -24,7 +24,7 @@ void Collider::SetTrigger(bool trigger) {
   if (service_) service_->ColliderTriggerChanged(*this);
 }
 
-Bounds Collider::GetBounds() const {
+Aabb Collider::GetBounds() const {
   if (!service_) return {};
   return service_->Physics().GetColliderBounds(id_);
 }

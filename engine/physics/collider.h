@@ -31,7 +31,7 @@ class Collider : public Component {
   // The live body this collider moves with, or null when it is static.
   RigidBody* AttachedRigidBody() const { return body_; }
   // World-space box around the shape; empty until the collider first goes live.
-  Bounds GetBounds() const;
+  Aabb GetBounds() const;
   // The handle in the physics world (invalid until the collider first goes live).
   ColliderId Id() const { return id_; }
   // The shape as the physics world has it (world sizes, scale baked in) and the world pose

@@ -249,7 +249,7 @@ BodyId PhysicsWorld::GetColliderBody(ColliderId id) const {
   return {c->body, s.bodies[c->body].generation};
 }
 
-Bounds PhysicsWorld::GetColliderBounds(ColliderId id) const {
+Aabb PhysicsWorld::GetColliderBounds(ColliderId id) const {
   const Impl& s = *impl_;
   const ColliderSlot* c = s.Collider(id);
   if (!c) return {};

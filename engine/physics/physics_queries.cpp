@@ -218,7 +218,7 @@ int PhysicsWorld::OverlapSphere(Vec3 centre, float radius, uint32_t layerMask,
     const BodySlot& b = s.bodies[id.index];
     if (!b.inWorld || b.attached.empty()) continue;
     const btBroadphaseProxy* proxy = b.rb->getBroadphaseHandle();
-    Bounds box{FromBt(proxy->m_aabbMin), FromBt(proxy->m_aabbMax)};
+    Aabb box{FromBt(proxy->m_aabbMin), FromBt(proxy->m_aabbMax)};
     if (b.triggers.empty() && !SphereTouchesBounds(box, centre, radius)) continue;
     for (uint32_t ci : b.attached) {
       if (s.Accepts(ci, layerMask, includeTriggers) && s.SphereTouchesCollider(ci, centre, radius)) {

@@ -96,7 +96,7 @@ struct ColliderDesc {
   uint64_t userValue = 0;
 };
 
-struct Bounds {
+struct Aabb {
   Vec3 min;
   Vec3 max;
   Vec3 Center() const { return (min + max) * 0.5f; }

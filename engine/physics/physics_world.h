@@ -116,7 +116,7 @@ class PhysicsWorld {
   void AttachCollider(ColliderId id, BodyId body);
   BodyId GetColliderBody(ColliderId id) const;
   // World-space box around the shape as it is now.
-  Bounds GetColliderBounds(ColliderId id) const;
+  Aabb GetColliderBounds(ColliderId id) const;
 
   // ---- Layers: which layer pairs collide (symmetric; all do by default).
   void SetLayerCollision(int layerA, int layerB, bool collide);

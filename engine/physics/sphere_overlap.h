@@ -32,7 +32,7 @@ inline bool IsPrimitive(ShapeKind kind) {
 }
 
 // Sphere against an axis-aligned box (inclusive).
-inline bool SphereTouchesBounds(const Bounds& b, Vec3 c, float r) {
+inline bool SphereTouchesBounds(const Aabb& b, Vec3 c, float r) {
   auto gap = [](float v, float lo, float hi) { return v < lo ? lo - v : (v > hi ? v - hi : 0.0f); };
   float dx = gap(c.x, b.min.x, b.max.x);
   float dy = gap(c.y, b.min.y, b.max.y);

@@ -84,7 +84,7 @@ int StaticIndex::CellOf(float v, float origin, int count) const {
   return f >= static_cast<float>(count) ? count - 1 : static_cast<int>(f);
 }
 
-void StaticIndex::CellRange(const Bounds& b, int& x0, int& z0, int& x1, int& z1) const {
+void StaticIndex::CellRange(const Aabb& b, int& x0, int& z0, int& x1, int& z1) const {
   x0 = CellOf(b.min.x, originX_, cols_);
   x1 = CellOf(b.max.x, originX_, cols_);
   z0 = CellOf(b.min.z, originZ_, rows_);
@@ -109,7 +109,7 @@ StaticIndex::CellRef StaticIndex::MakeRef(const IndexedCollider& item, uint32_t 
 
 // Covers every entry's box with square cells, growing them for very large worlds.
 void StaticIndex::SizeGrid() {
-  Bounds all = ranked_[0].bounds;
+  Aabb all = ranked_[0].bounds;
   for (const IndexedCollider& e : ranked_) {
     all.min = {std::min(all.min.x, e.bounds.min.x), 0, std::min(all.min.z, e.bounds.min.z)};
     all.max = {std::max(all.max.x, e.bounds.max.x), 0, std::max(all.max.z, e.bounds.max.z)};

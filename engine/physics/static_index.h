@@ -19,7 +19,7 @@ namespace sc {
 
 struct IndexedCollider {
   OverlapShape shape;
-  Bounds bounds;  // world box around the shape, padded
+  Aabb bounds;  // world box around the shape, padded
   ColliderId id;
   uint32_t serial = 0;  // creation order
   uint32_t layerBit = 1;
@@ -77,7 +77,7 @@ class StaticIndex {
   void Rebuild();
   void SizeGrid();
   void BuildGrid();
-  void CellRange(const Bounds& b, int& x0, int& z0, int& x1, int& z1) const;
+  void CellRange(const Aabb& b, int& x0, int& z0, int& x1, int& z1) const;
   int CellOf(float v, float origin, int count) const;
   // Marks passing candidates; [firstWord, lastWord] spans every word touched.
   void MarkCandidates(Vec3 c, float r, uint64_t accept, uint32_t& firstWord,

@@ -10,6 +10,7 @@
 namespace sc::game {
 
 using namespace hub;
+
 namespace {
 
 // The robots the three video offers grant: the fifth, sixth and seventh of the list.

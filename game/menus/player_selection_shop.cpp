@@ -11,6 +11,7 @@
 namespace sc::game {
 
 using namespace hub;
+
 namespace {
 AdsManager* Ads() { return AdsManager::instance.Get(); }
 }  // namespace

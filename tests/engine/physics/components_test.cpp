@@ -269,7 +269,7 @@ TEST_F(PhysicsComponents, CollidersJoinALateBodyAndStayWhenItGoes) {
   EXPECT_EQ(box.AttachedRigidBody(), nullptr);
   EXPECT_FALSE(physics.Physics().GetColliderBody(box.Id()).IsValid());
   EXPECT_EQ(crate.Position().y, dropped);
-  Bounds b = box.GetBounds();
+  Aabb b = box.GetBounds();
   EXPECT_NEAR(b.Center().y, dropped, 1e-3f);
 }
 
