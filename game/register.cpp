@@ -1,10 +1,13 @@
 #include "game/register.h"
 
+#include "packages/daily_rewards/wall_clock.h"
+
 #include "game/ads/register_ads.h"
 #include "game/boot/boot_save_types.h"
 #include "game/boot/data_directory.h"
 #include "game/boot/register_boot.h"
 #include "game/menus/register_menus.h"
+#include "game/robot_city/register_robot_city.h"
 #include "engine/core/world.h"
 #include "packages/register.h"
 
@@ -16,10 +19,12 @@ void RegisterGameTypes(sc::Registry& registry) {
   RegisterAdsTypes(registry);
   RegisterBootSaveTypes(registry);
   RegisterMenusTypes(registry);
+  RegisterRobotCityTypes(registry);
 }
 
 void InstallGameServices(sc::World& world, const std::string& dataDir) {
   world.AddService(std::make_unique<sc::game::DataDirectory>(dataDir));
+  sc::pkg::InstallWallClock(world);
 }
 
 }  // namespace game

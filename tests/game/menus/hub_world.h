@@ -63,6 +63,16 @@ class ScriptedAds : public AdsManager {
   }
 };
 
+// The statics of the ad service, the menu and the selection, as a new run finds them.
+inline void ResetHubStatics() {
+  AdsManager::instance = nullptr;
+  MainMenuManager::instance = nullptr;
+  MainMenuManager::LevelNum = 0;
+  MainMenuManager::modeIndex = 0;
+  PlayerSelection::instance = nullptr;
+  PlayerSelection::selectedPlayerIndex = 0;
+}
+
 class HubWorld : public ::testing::Test {
  protected:
   HubWorld() {
@@ -74,14 +84,7 @@ class HubWorld : public ::testing::Test {
   }
   ~HubWorld() override { ResetStatics(); }
 
-  static void ResetStatics() {
-    AdsManager::instance = nullptr;
-    MainMenuManager::instance = nullptr;
-    MainMenuManager::LevelNum = 0;
-    MainMenuManager::modeIndex = 0;
-    PlayerSelection::instance = nullptr;
-    PlayerSelection::selectedPlayerIndex = 0;
-  }
+  static void ResetStatics() { ResetHubStatics(); }
 
   ScriptedAds& InstallAds() {
     SceneObject& o = world.CreateObject("AdsManager");

@@ -1,0 +1,53 @@
+// The GPS route of the robot city: a line over the navigation mesh from the body the player
+// controls (`From`) to `target`, redrawn every frame while a target is set. Whoever sets the
+// target is scene data; MainManager clears it when a level ends.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/core.h"
+#include "engine/nav/nav_path.h"
+#include "engine/render/line_renderer.h"
+
+namespace sc::game {
+
+class GpsHandler : public sc::Component {
+  SC_COMPONENT(GpsHandler, sc::Component)
+
+ public:
+  // The last GPS created; Formini moves the route start through it.
+  inline static sc::Ref<GpsHandler> instance;
+
+  sc::Ref<sc::LineRenderer> lineRenderer;
+  sc::Ref<sc::SceneObject> From;
+  // No route is computed while empty; the last line stays until clearNavi().
+  sc::Ref<sc::SceneObject> target;
+  // World y (m) of every drawn point, so the route lies flat over roads of any slope.
+  float drawHeight = 0;
+  // The route as last drawn, world space.
+  std::vector<sc::Vec3> points;
+  // Reused by every query so that a steady route allocates nothing.
+  sc::NavPath path;
+
+  void Awake() override;
+  void Update() override;
+
+  // Drops the target and wipes the line.
+  void clearNavi();
+  // Recomputes the route from `From` to `routeTarget`. An unreachable target (or a missing
+  // start) leaves the previous route on screen rather than blanking the player's guide.
+  void DrawLine(sc::SceneObject* routeTarget);
+
+  static void Describe(sc::TypeBuilder<GpsHandler>& t) {
+    SC_STATIC(t, instance);
+    SC_FIELD(t, lineRenderer);
+    SC_FIELD(t, From);
+    SC_FIELD(t, target);
+    SC_FIELD(t, drawHeight);
+    SC_FIELD(t, points);
+    SC_OP(t, clearNavi);
+    SC_OP(t, DrawLine);
+  }
+};
+
+}  // namespace sc::game
