@@ -12,8 +12,7 @@ constexpr float kYellowFrom = 0.4f;
 constexpr float kRedFrom = 0.66f;
 }  // namespace
 
-RpmGauge ReadRpmGauge(float rpm, float maxRpm, float minRotation, float maxRotation,
-                      float alpha) {
+RpmGauge ReadRpmGauge(float rpm, float maxRpm, float minRotation, float maxRotation, float alpha) {
   float r = maxRpm > 0 ? rpm / maxRpm : 0;
   if (!(r >= 0)) r = 0;  // also catches NaN
   if (r > 1) r = 1;

@@ -30,8 +30,7 @@ inline constexpr float kNeedleMaxDeg = 0;
 // The arc turns yellow at 40 % of the maximum engine speed and red at 66 %. Outside 0..1 the
 // share is clamped; a car without a maximum (0 or less) reads as standing still instead of
 // dividing by zero.
-RpmGauge ReadRpmGauge(float rpm, float maxRpm, float minRotation, float maxRotation,
-                      float alpha);
+RpmGauge ReadRpmGauge(float rpm, float maxRpm, float minRotation, float maxRotation, float alpha);
 
 class PlayerCarSpecsHandler : public sc::Component {
   SC_COMPONENT(PlayerCarSpecsHandler, sc::Component)

@@ -18,8 +18,7 @@ void GpsHandler::clearNavi() {
 
 void GpsHandler::DrawLine(sc::SceneObject* routeTarget) {
   if (!routeTarget || !From) return;
-  sc::NavigationService::CalculatePath(GetWorld(), From->Position(), routeTarget->Position(),
-                                       path);
+  sc::NavigationService::CalculatePath(GetWorld(), From->Position(), routeTarget->Position(), path);
   if (path.IsEmpty()) return;
   points.assign(path.Corners().begin(), path.Corners().end());
   for (sc::Vec3& p : points) p.y = drawHeight;

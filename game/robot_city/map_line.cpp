@@ -8,8 +8,7 @@ void Mapline::Start() { line = GetComponent<sc::LineRenderer>(); }
 
 void Mapline::Update() {
   if (!target) return;
-  sc::NavigationService::CalculatePath(GetWorld(), Object().Position(), target->Position(),
-                                       path);
+  sc::NavigationService::CalculatePath(GetWorld(), Object().Position(), target->Position(), path);
   if (!line) return;
   const std::vector<sc::Vec3>& corners = path.Corners();
   const int count = static_cast<int>(corners.size());

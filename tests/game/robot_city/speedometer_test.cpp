@@ -20,6 +20,8 @@ struct GaugeCase {
   float needleDeg;
 };
 
+void PrintTo(const GaugeCase& c, std::ostream* os) { *os << c.name; }
+
 class RpmGaugeTable : public ::testing::TestWithParam<GaugeCase> {};
 
 TEST_P(RpmGaugeTable, ColourFillAndNeedle) {
@@ -32,19 +34,18 @@ TEST_P(RpmGaugeTable, ColourFillAndNeedle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Speedometer, RpmGaugeTable,
-    ::testing::Values(
-        GaugeCase{"Idle", 0, 7000, 0, -245, 0, kGreen, 0},
-        GaugeCase{"JustBelowYellow", 2793, 7000, 0, -245, 0.399f, kGreen, -97.755f},
-        GaugeCase{"YellowFrom40", 2800, 7000, 0, -245, 0.4f, kYellow, -98},
-        GaugeCase{"JustBelowRed", 4613, 7000, 0, -245, 0.659f, kYellow, -161.455f},
-        GaugeCase{"RedFrom66", 4620, 7000, 0, -245, 0.66f, kRed, -161.7f},
-        GaugeCase{"Full", 7000, 7000, 0, -245, 1, kRed, -245},
-        GaugeCase{"OverRevClampsToFull", 9000, 7000, 0, -245, 1, kRed, -245},
-        GaugeCase{"NegativeClampsToZero", -500, 7000, 0, -245, 0, kGreen, 0},
-        GaugeCase{"NeedleStopsAtMinus250", 7000, 7000, 0, -300, 1, kRed, -250},
-        GaugeCase{"NeedleNeverAboveZero", 0, 7000, 30, -245, 0, kGreen, 0},
-        GaugeCase{"NoMaximumReadsAsStill", 0, 0, 0, -245, 0, kGreen, 0},
-        GaugeCase{"NoMaximumWhileRevving", 3000, 0, 0, -245, 0, kGreen, 0}),
+    ::testing::Values(GaugeCase{"Idle", 0, 7000, 0, -245, 0, kGreen, 0},
+                      GaugeCase{"JustBelowYellow", 2793, 7000, 0, -245, 0.399f, kGreen, -97.755f},
+                      GaugeCase{"YellowFrom40", 2800, 7000, 0, -245, 0.4f, kYellow, -98},
+                      GaugeCase{"JustBelowRed", 4613, 7000, 0, -245, 0.659f, kYellow, -161.455f},
+                      GaugeCase{"RedFrom66", 4620, 7000, 0, -245, 0.66f, kRed, -161.7f},
+                      GaugeCase{"Full", 7000, 7000, 0, -245, 1, kRed, -245},
+                      GaugeCase{"OverRevClampsToFull", 9000, 7000, 0, -245, 1, kRed, -245},
+                      GaugeCase{"NegativeClampsToZero", -500, 7000, 0, -245, 0, kGreen, 0},
+                      GaugeCase{"NeedleStopsAtMinus250", 7000, 7000, 0, -300, 1, kRed, -250},
+                      GaugeCase{"NeedleNeverAboveZero", 0, 7000, 30, -245, 0, kGreen, 0},
+                      GaugeCase{"NoMaximumReadsAsStill", 0, 0, 0, -245, 0, kGreen, 0},
+                      GaugeCase{"NoMaximumWhileRevving", 3000, 0, 0, -245, 0, kGreen, 0}),
     [](const ::testing::TestParamInfo<GaugeCase>& info) { return info.param.name; });
 
 class SpeedometerTest : public RobotCityWorld {
