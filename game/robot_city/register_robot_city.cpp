@@ -4,6 +4,8 @@
 #include "game/menus/player_car_specs_handler.h"
 #include "game/robot_city/formini.h"
 #include "game/robot_city/gps_handler.h"
+#include "game/robot_city/main_manager.h"
+#include "game/robot_city/main_manager_parts.h"
 #include "game/robot_city/map_line.h"
 
 namespace game {
@@ -15,6 +17,11 @@ void RegisterRobotCityTypes(sc::Registry& registry) {
   registry.Add<Mapline>();
   registry.Add<activePlayer>();
   registry.Add<PlayerCarSpecsHandler>();
+  registry.Add<MainManager>();
+  registry.Add<VehicleLeavespawnPoint>();
+  registry.Add<CarLevelCompleteHold>();
+  registry.Add<sendcallforfadein>();
+  registry.Add<TimeOn>();
 }
 
 }  // namespace game

@@ -1,0 +1,224 @@
+#include "game/robot_city/main_manager.h"
+
+#include <cmath>
+
+#include "engine/anim/animator.h"
+#include "engine/core/format.h"
+#include "engine/render/camera.h"
+#include "engine/scene/runtime_services.h"
+#include "game/ads/ads_manager.h"
+#include "game/boot/pref_keys.h"
+#include "game/menus/hub_prefs.h"
+#include "game/menus/main_menu_manager.h"
+#include "game/menus/player_selection.h"
+#include "packages/camera_filters/camera_filters.h"
+#include "packages/character_controller/third_person_controller.h"
+
+namespace sc::game {
+
+using hub::SetShown;
+
+namespace {
+
+constexpr std::string_view kCash = PrefKey("CashEarned").name;
+constexpr std::string_view kDiamonds = PrefKey("DiamondsEarned").name;
+// The wallet a new player is promised before any loading screen created the key.
+constexpr int kAbsentWallet = static_cast<int>(*PrefKey("CashEarned").otherReadersDefault);
+
+// The robot camera's pose for walking the city.
+constexpr float kRobotCamDistance = 3;
+constexpr float kRobotCamHeight = 2.6f;
+constexpr float kRobotCamPitchOffset = 7.92f;
+constexpr float kRobotCamMinPitch = -20;
+constexpr float kRobotCamMaxPitch = 15;
+constexpr float kRobotExtraGravity = -10;
+constexpr float kCityFarClip = 350;
+
+void SetTextOf(const sc::Ref<sc::Text>& text, std::string value) {
+  if (text) text->SetText(std::move(value));
+}
+
+}  // namespace
+
+void MainManager::Awake() {
+  instance = this;
+  GetWorld().Time().SetTimeScale(1);
+  if (AdsManager::instance) isWithOutAds = AdsManager::instance->withoutAds;
+  carScene_ = GetWorld().FindFirstOfType<sc::pkg::CarSceneManager>(true);
+}
+
+void MainManager::OnDestroy() {
+  if (instance.Get() == this) instance = nullptr;
+}
+
+void MainManager::Start() {
+  if (isEditor) {
+    MainMenuManager::LevelNum = levelNumber;
+    missionShowTime = timeforLevel;
+  }
+  UpdateScore();
+  sc::PreferenceStore& prefs = sc::GetPrefs(GetWorld());
+  SetTextOf(coinsText, sc::FormatInt(prefs.GetInt(kCash, kAbsentWallet)));
+  SetTextOf(diamondsText, sc::FormatInt(prefs.GetInt(kDiamonds, 0)));
+  LogEvent("Level_" + sc::FormatInt(MainMenuManager::LevelNum) + "_Started");
+  // healthChecker (the settings' sensitivity handler) joins with the settings panels.
+  if (tpsPlayerCam) tpsPlayerCam->Object().SetActive(false);
+  InitializeGameNotFirsttime();
+  StartRoutine(enableFirstCarSelectionScene());
+  if (!AdsManager::instance) return;
+  AdsManager::instance->ShowBannerAdLeft();
+  AdsManager::instance->ShowBannerAdRight();
+}
+
+void MainManager::InitializeGameNotFirsttime() {
+  if (tpsPlayer) {
+    if (auto* animator = tpsPlayer->GetComponent<sc::Animator>()) {
+      animator->SetBool("Skydive", false);
+      animator->SetBool("Glide", false);
+    }
+    if (auto* controller = tpsPlayer->GetComponent<sc::pkg::ThirdPersonController>()) {
+      controller->extraGravity = kRobotExtraGravity;
+    }
+  }
+  if (tpsPlayerCam) {
+    sc::pkg::ThirdPersonCameraState& state = tpsPlayerCam->currentState;
+    state.defaultDistance = kRobotCamDistance;
+    state.height = kRobotCamHeight;
+    state.rotationOffset.x = kRobotCamPitchOffset;
+    state.yMinLimit = kRobotCamMinPitch;
+    state.yMaxLimit = kRobotCamMaxPitch;
+    tpsPlayerCam->Object().SetActive(true);
+  }
+  SetShown(tpsPlayer, true);
+  currentState = 0;
+  if (sc::Camera* main = sc::MainCamera(GetWorld())) {
+    main->farClipPlane = kCityFarClip;
+    for (const char* kind : {sc::pkg::kFocusBlurFilter, sc::pkg::kRadialBlurFilter}) {
+      if (auto* filter = sc::pkg::FindCameraFilter(main->Object(), kind)) {
+        filter->SetEnabled(false);
+      }
+    }
+  }
+}
+
+void MainManager::InitializeGame() {
+  SetShown(tpsPlayer, true);
+  currentState = 0;
+  EnabletpsPlayerCanvas();
+}
+
+sc::Routine MainManager::enableFirstCarSelectionScene() {
+  SetShown(firstSceneCarSelectionObj, true);
+  fadeIN();
+  co_await sc::WaitForSecondsRealtime(kOpeningFade);
+  if (tpsPlayerCam) tpsPlayerCam->ChangeState("fixed");
+  SpawnDisplayCar();
+  const int robot = PlayerSelection::selectedPlayerIndex;
+  if (spawnedDefaultCar && robot >= 0 && robot < static_cast<int>(defaultCarsTransform.size()) &&
+      defaultCarsTransform[robot]) {
+    spawnedDefaultCar->SetLocalScale(defaultCarsTransform[robot]->LocalScale());
+  }
+  if (tpsPlayer && firstTimePlayerSpawnPosition) {
+    tpsPlayer->SetPositionAndRotation(firstTimePlayerSpawnPosition->Position(),
+                                      firstTimePlayerSpawnPosition->Rotation());
+  }
+  if (tpsPlayerCam) tpsPlayerCam->ChangeState("Default");
+  StartRoutine(ShowRobotHudLater());
+}
+
+sc::Routine MainManager::ShowRobotHudLater() {
+  co_await sc::WaitForSecondsRealtime(kOpeningHudDelay);
+  EnabletpsPlayerCanvas();
+}
+
+void MainManager::okButtonSelectVehicle() {
+  if (firstSceneCarSelectionObj && CityPoliceStationSpawnPos) {
+    firstSceneCarSelectionObj->SetPositionAndRotation(CityPoliceStationSpawnPos->Position(),
+                                                      CityPoliceStationSpawnPos->Rotation());
+  }
+  SetShown(firstSceneCarSelectionObj, true);
+  fadeIN();
+  if (tpsPlayerCam) tpsPlayerCam->ChangeState("fixed");
+  SpawnDisplayCar();
+  if (tpsPlayer && firstTimePlayerSpawnPosition) {
+    tpsPlayer->SetPositionAndRotation(firstTimePlayerSpawnPosition->Position(),
+                                      firstTimePlayerSpawnPosition->Rotation());
+  }
+  if (tpsPlayerCam) tpsPlayerCam->ChangeState("Default");
+}
+
+void MainManager::Update() {
+  if (!carScene_ || !vehicleSpeedText || !vehicleSpeedText->Object().ActiveInHierarchy()) return;
+  const sc::pkg::CarController* car = carScene_->ActivePlayerVehicle();
+  if (!car) return;
+  const int speed = static_cast<int>(std::lround(car->Speed()));
+  if (speed == shownSpeed_) return;
+  shownSpeed_ = speed;
+  vehicleSpeedText->SetText(sc::FormatInt(speed) + "km/h");
+  // The nitro and fuel bars belong to the vehicle pickups.
+}
+
+void MainManager::ShowBarOf(const sc::Ref<sc::Text>& text, bool shown) {
+  if (!text) return;
+  if (sc::SceneObject* bar = text->Object().Parent()) bar->SetActive(shown);
+}
+
+void MainManager::EnableCarCanvas() {
+  SetShown(carCanvas, true);
+  SetShown(tpsPlayerCanvas, false);
+}
+
+void MainManager::EnabletpsPlayerCanvas() {
+  SetShown(carCanvas, false);
+  SetShown(tpsPlayerCanvas, true);
+  if (!tpsPlayerCanvas || tpsPlayerCanvas->ChildCount() == 0) return;
+  sc::SceneObject* first = tpsPlayerCanvas->Child(0);
+  if (first->ChildCount() > 0) first->Child(0)->SetActive(true);
+}
+
+void MainManager::DisableCanvases() {
+  SetShown(carCanvas, false);
+  SetShown(tpsPlayerCanvas, false);
+}
+
+int MainManager::TargetScore() const {
+  const int level = MainMenuManager::LevelNum;
+  if (level < 0 || level >= static_cast<int>(pointsToScore.size())) return 0;
+  return pointsToScore[level];
+}
+
+void MainManager::UpdateScore() {
+  SetTextOf(scoreText, sc::FormatInt(pointsScored) + " / " + sc::FormatInt(TargetScore()));
+  SetTextOf(coinsText, sc::FormatInt(currentLevelAchieveCoins));
+  SetTextOf(diamondsText, sc::FormatInt(sc::GetPrefs(GetWorld()).GetInt(kDiamonds, 0)));
+}
+
+void MainManager::CoinsEarned(int val) {
+  sc::PreferenceStore& prefs = sc::GetPrefs(GetWorld());
+  prefs.SetInt(kCash, hub::SaturatingAdd(prefs.GetInt(kCash, kAbsentWallet), val));
+  currentLevelAchieveCoins = hub::SaturatingAdd(currentLevelAchieveCoins, val);
+}
+
+void MainManager::DiamondsEarned(int val) {
+  sc::PreferenceStore& prefs = sc::GetPrefs(GetWorld());
+  const int total = hub::SaturatingAdd(prefs.GetInt(kDiamonds, 0), val);
+  prefs.SetInt(kDiamonds, total);
+  SetTextOf(diamondsText, sc::FormatInt(total));
+}
+
+void MainManager::coinPicked() {
+  const int total = hub::AddCash(sc::GetPrefs(GetWorld()), kCoinPickupValue);
+  SetTextOf(coinsText, sc::FormatInt(total));
+  // The coin generator's flight animation joins with the coin pickups.
+}
+
+void MainManager::EnemyKilled(int _coinsEarned) {
+  pointsScored = hub::SaturatingAdd(pointsScored, kPointsPerKill);
+  CoinsEarned(_coinsEarned);
+  UpdateScore();
+  if (pointsScored >= TargetScore()) LevelCompletedCustom(2);
+  if (explosionSound) explosionSound->Play();
+  SetShown(enemyKilledText, true);
+}
+
+}  // namespace sc::game

@@ -1,0 +1,197 @@
+// MainManager: the one manager of the robot-city play scene ("GamePlayNew"). It owns the
+// switch between the robot body (state 0, third-person camera, robot HUD) and the car body
+// (state 1, car camera, car HUD), the opening sequence, the HUD's coins, diamonds, score and
+// speed, pause, restart and the way home, and the end of a level in completion or failure
+// with its rewards, stored progress, analytics events and interstitials.
+//
+// The level being played is the static MainMenuManager::LevelNum; the chosen robot is
+// PlayerSelection::selectedPlayerIndex. Both index the scene arrays directly, so the scene
+// must provide an entry for every level (0..8) and every selectable robot.
+//
+// `instance` is set on creation and reads as empty once this manager is gone. Every ad call
+// and analytics event is skipped while no ad service lives.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/core.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/robot_city/gps_handler.h"
+#include "packages/car_physics/car_camera.h"
+#include "packages/car_physics/car_scene_manager.h"
+#include "packages/character_controller/third_person_camera.h"
+#include "packages/hud_navigation/hud_navigation.h"
+#include "packages/minimap/minimap.h"
+
+namespace sc::game {
+
+// What a completion does to the stored progress. Levels 5 and 7 are special: the sixth level
+// is never offered after the fifth, and the seventh starts the cycle again at the second.
+struct LevelProgress {
+  int levelsCompleted;  // the new "LevelsCompleted"
+  int levelNum;         // the next MainMenuManager::LevelNum
+};
+LevelProgress AdvanceLevel(int levelsCompleted, int levelNum);
+// Coins a completion pays: 1000, twice that for the escort and chase levels 3, 5, 6 and 8.
+int CompletionCoins(int levelNum);
+
+class MainManager : public sc::Component {
+  SC_COMPONENT(MainManager, sc::Component)
+
+ public:
+  static constexpr float kFadeHold = 2;         // scaled s before the fade panel hides
+  static constexpr float kOpeningFade = 1;      // real s
+  static constexpr float kOpeningHudDelay = 4;  // real s after the opening placement
+  static constexpr float kCarDropHeight = 1;    // m above the target when a car is spawned
+  static constexpr float kDrivingDrag = 0.01f;  // 1/s
+  static constexpr float kParkedDrag = 10;      // 1/s
+  static constexpr int kCompletionDiamonds = 10;
+  static constexpr int kPointsPerKill = 100;
+  static constexpr int kCoinPickupValue = 5;
+  static constexpr float kNextOfferDelay = 30;  // s from a closed complete panel
+
+  inline static sc::Ref<MainManager> instance;
+
+  // ---- Testing switch
+  bool isEditor = false;
+  int levelNumber = 1;
+  float timeforLevel = 0;
+
+  // ---- Bodies and cameras
+  std::vector<sc::Ref<sc::SceneObject>> MainCarsPrefabs;       // templates, per robot
+  std::vector<sc::Ref<sc::SceneObject>> defaultCarsTransform;  // per robot
+  sc::Ref<sc::SceneObject> tpsPlayer;
+  sc::Ref<sc::pkg::ThirdPersonCamera> tpsPlayerCam;
+  sc::Ref<sc::pkg::CarCamera> vehicleCam;
+  sc::Ref<sc::pkg::CarCamera> carCameraRef;
+  sc::Ref<sc::pkg::Minimap> miniMap;
+  sc::Ref<sc::pkg::HudNavigationSystem> hudNavigationSystem;
+
+  // ---- HUDs and panels
+  sc::Ref<sc::SceneObject> carCanvas;
+  sc::Ref<sc::SceneObject> tpsPlayerCanvas;
+  sc::Ref<sc::SceneObject> tpsPlayerControls;
+  sc::Ref<sc::SceneObject> pausePanel;
+  sc::Ref<sc::SceneObject> CompletedPanel;
+  sc::Ref<sc::SceneObject> failedPanel;
+  sc::Ref<sc::SceneObject> arrestedPanel;
+  sc::Ref<sc::Text> HeadingTextCompletion;
+  sc::Ref<sc::Text> DescriptionTextCompletion;
+  sc::Ref<sc::SceneObject> loading;  // carries the FakeLoading screen
+  sc::Ref<sc::SceneObject> fadePanel;
+  sc::Ref<sc::Text> scoreText;
+  sc::Ref<sc::Text> coinsText;
+  sc::Ref<sc::Text> diamondsText;
+  sc::Ref<sc::Text> rewardText;
+  sc::Ref<sc::Text> diamondEarnedText;
+  sc::Ref<sc::Text> vehicleSpeedText;
+  std::vector<int> pointsToScore;  // target score per level number
+  sc::Ref<sc::AudioSource> explosionSound;
+  sc::Ref<sc::SceneObject> enemyKilledText;
+
+  // ---- Missions (their rules live with the mission cycle)
+  sc::Ref<sc::SceneObject> TimerOBJ;
+  sc::Ref<sc::SceneObject> sideMissionObjHolder;
+  sc::Ref<sc::SceneObject> spawedLevelobj;
+  sc::Ref<sc::Image> fillImageofDistance;
+  sc::Ref<sc::SceneObject> lowSpeedWarning;
+  sc::Ref<sc::SceneObject> staywithescortWarning;
+  sc::Ref<sc::game::GpsHandler> GpsHandler;
+  sc::Ref<sc::SceneObject> firstSceneCarSelectionObj;
+  sc::Ref<sc::SceneObject> firstTimePlayerSpawnPosition;
+  sc::Ref<sc::SceneObject> CityPoliceStationSpawnPos;
+  sc::Ref<sc::SceneObject> watchVideoPanelForTimer;
+  sc::Ref<sc::SceneObject> videoNotAvailablePanel;
+  sc::Ref<sc::SceneObject> AiTrafficHolder;
+  sc::Ref<sc::SceneObject> CoinParticle;
+  std::vector<sc::Ref<sc::SceneObject>> PlayerSpawnPositions;  // per level number
+  // Seconds until the next mission offer. The mission-offer cycle (offers, acceptMission and
+  // the level's own rules) is not part of this manager yet: it counts this down and resets
+  // pointsScored, currentLevelAchieveCoins and isCompleted when a level starts.
+  float missionShowTime = 0;
+
+  // ---- Runtime state
+  bool isWithOutAds = false;
+  sc::Ref<sc::SceneObject> spawnedMainCar;
+  sc::Ref<sc::SceneObject> spawnedDefaultCar;
+  int currentState = 0;  // 0 robot on foot, 1 in the car
+  int pointsScored = 0;
+  int currentLevelAchieveCoins = 0;
+  bool isCompleted = false;
+  sc::Ref<sc::SceneObject> tempAudio;
+  sc::Ref<sc::SceneObject> temp;
+  float fillSpeed = 1;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void Update() override;
+
+  // Bodies
+  void InitializeGameNotFirsttime();
+  void InitializeGame();
+  void okButtonSelectVehicle();
+  void TransformToCar(bool otherPosition);
+  void TransformToCarFirstScene(sc::SceneObject* transform, bool adcar);
+  void showTpsFromCar(bool ad_call);
+  void ResetTransform(sc::SceneObject* objTransform);
+  void EnableCarCanvas();
+  void EnabletpsPlayerCanvas();
+  void DisableCanvases();
+
+  // Score and wallet
+  void UpdateScore();
+  void CoinsEarned(int val);
+  void DiamondsEarned(int val);
+  void coinPicked();
+  void EnemyKilled(int _coinsEarned);
+
+  // End of a level
+  void LevelCompletedCustom(float timeToWait);
+  void okButtonNewLevelComplete();
+  void LevelFailed();
+  void LevelFailedCustom(float time);
+  sc::Routine levelFailedWithtime(float howMuchTime);
+  void CarDestroyed() {}
+
+  // Pause, leaving, ads and fades
+  void Pause();
+  void Resume();
+  void Restart();
+  void Home();
+  void ShowInterstitial();
+  void LogEvent(const std::string& abc);
+  void fadeIN();
+  void fadeOUT();
+  void fadeImageOff();
+
+  static void Describe(sc::TypeBuilder<MainManager>& t);
+
+ private:
+  sc::Routine enableFirstCarSelectionScene();
+  sc::Routine ShowRobotHudLater();
+  sc::Routine LevelCompletedRoutine(float timeToWait);
+  void PlaceCar(sc::SceneObject& target, bool reuse);
+  void DriveCar();
+  void SwitchCamerasToCar();
+  void SpawnDisplayCar();
+  void HideLevelObjects();
+  void PayCompletion();
+  void LeaveTo(const char* sceneName);
+  void Fade(const char* flag);
+  int TargetScore() const;
+  // The HUD bar a text sits on is shown and hidden as a whole.
+  static void ShowBarOf(const sc::Ref<sc::Text>& text, bool shown);
+  sc::SceneObject* CarSeatTrigger() const;
+
+  sc::Ref<sc::pkg::CarSceneManager> carScene_;
+  // Set by the first failure: the failed state ends only with a scene load, so a second
+  // failure (the timer running out as the player dies) would only log the level twice.
+  bool hasFailed_ = false;
+  int shownSpeed_ = -1;  // km/h last written, so the text is rebuilt only on change
+};
+
+}  // namespace sc::game

@@ -1,0 +1,107 @@
+// Pause, restart, the way home, ads, analytics and fades; and the small helper components.
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_service.h"
+#include "game/ads/ads_manager.h"
+#include "game/boot/fake_loading.h"
+#include "game/menus/hub_prefs.h"
+#include "game/robot_city/main_manager.h"
+#include "game/robot_city/main_manager_parts.h"
+#include "packages/weapon_launcher/weapon_system.h"
+
+namespace sc::game {
+
+using hub::SetShown;
+
+namespace {
+
+constexpr const char* kAllAudio = "All Audio Sources";
+
+}  // namespace
+
+void MainManager::Pause() {
+  sc::pkg::SetShootingEnabled(GetWorld(), false);
+  GetWorld().Time().SetTimeScale(0);
+  SetShown(pausePanel, true);
+  if (sc::SceneObject* audio = GetWorld().Find(kAllAudio)) {
+    tempAudio = audio;
+    audio->SetActive(false);
+  }
+  ShowInterstitial();
+}
+
+void MainManager::Resume() {
+  GetWorld().Time().SetTimeScale(1);
+  sc::pkg::SetShootingEnabled(GetWorld(), true);
+  SetShown(pausePanel, false);
+  if (!tempAudio) return;
+  tempAudio->SetActive(true);
+  tempAudio = nullptr;
+}
+
+void MainManager::LeaveTo(const char* sceneName) {
+  GetWorld().Time().SetTimeScale(1);
+  sc::pkg::SetShootingEnabled(GetWorld(), true);
+  if (loading) {
+    if (auto* screen = loading->GetComponent<FakeLoading>()) {
+      screen->ScreenOrScene = false;
+      screen->sceneName = sceneName;
+    }
+  }
+  SetShown(loading, true);
+  ShowInterstitial();
+  GetWorld().Time().SetTimeScale(1);
+  if (auto* audio = GetWorld().GetService<sc::AudioService>()) audio->SetListenerVolume(1);
+}
+
+void MainManager::Restart() { LeaveTo("GamePlayNew"); }
+
+void MainManager::Home() { LeaveTo("MAINMENU"); }
+
+void MainManager::ShowInterstitial() {
+  if (AdsManager::instance) AdsManager::instance->ShowAdmobInterstitial();
+}
+
+void MainManager::LogEvent(const std::string& abc) {
+  if (AdsManager::instance) AdsManager::instance->LogEvent(abc);
+}
+
+void MainManager::Fade(const char* flag) {
+  if (!fadePanel) return;
+  fadePanel->SetActive(true);
+  if (auto* animator = fadePanel->GetComponent<sc::Animator>()) animator->SetBool(flag, true);
+  Invoke("fadeImageOff", kFadeHold);
+}
+
+void MainManager::fadeIN() { Fade("fadeIN"); }
+
+void MainManager::fadeOUT() { Fade("fadeOUT"); }
+
+void MainManager::fadeImageOff() { SetShown(fadePanel, false); }
+
+void CarLevelCompleteHold::FixedUpdate() {
+  if (stopcarforlevelcompelte == holding_) return;
+  holding_ = stopcarforlevelcompelte;
+  if (auto* car = GetComponent<sc::pkg::CarController>()) {
+    car->SetCanControl(!holding_);
+    if (holding_) car->SetForwardSpeed(0);
+  }
+}
+
+void SetCarHeld(sc::SceneObject* car, bool held) {
+  if (!car) return;
+  if (auto* hold = car->GetComponent<CarLevelCompleteHold>()) hold->stopcarforlevelcompelte = held;
+}
+
+void sendcallforfadein::offRobotControls() {
+  if (MainManager::instance) SetShown(MainManager::instance->tpsPlayerControls, false);
+}
+
+void sendcallforfadein::sendcallforfadeintoManager() {
+  if (!MainManager::instance) return;
+  MainManager::instance->fadeIN();
+  SetShown(MainManager::instance->tpsPlayerControls, true);
+}
+
+void TimeOn::OnEnable() { GetWorld().Time().SetTimeScale(1); }
+
+}  // namespace sc::game
