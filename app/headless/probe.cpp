@@ -22,9 +22,9 @@ SceneObject* Probe::FindObject(const std::string& path) const {
   return nullptr;
 }
 
-Component* Probe::FindComponent(const std::string& spec, std::string& error) const {
-  size_t colon = spec.rfind(':');
-  std::string typeName = colon == std::string::npos ? spec : spec.substr(colon + 1);
+Component* Probe::FindComponent(const std::string& selector, std::string& error) const {
+  size_t colon = selector.rfind(':');
+  std::string typeName = colon == std::string::npos ? selector : selector.substr(colon + 1);
   const TypeInfo* type = rt_.GetRegistry().Find(typeName);
   if (!type) return error = "unknown type " + typeName, nullptr;
   if (colon == std::string::npos) {
@@ -32,10 +32,10 @@ Component* Probe::FindComponent(const std::string& spec, std::string& error) con
     if (!c) error = "no " + typeName + " in the loaded scenes";
     return c;
   }
-  SceneObject* o = FindObject(spec.substr(0, colon));
-  if (!o) return error = "no object " + spec.substr(0, colon), nullptr;
+  SceneObject* o = FindObject(selector.substr(0, colon));
+  if (!o) return error = "no object " + selector.substr(0, colon), nullptr;
   Component* c = o->GetComponent(*type);
-  if (!c) error = spec.substr(0, colon) + " has no " + typeName;
+  if (!c) error = selector.substr(0, colon) + " has no " + typeName;
   return c;
 }
 
@@ -103,9 +103,9 @@ bool Probe::ParseFor(const std::string& token, const FieldType& type, Value& out
 
 void Probe::RememberLog(const std::string& line) { log_.push_back(line); }
 
-bool Probe::EvalField(const std::string& spec, std::string& text, std::string& error) const {
+bool Probe::EvalField(const std::string& selector, std::string& text, std::string& error) const {
   std::string comp, member;
-  if (!SplitMember(spec, comp, member)) return error = "expected TYPE.FIELD", false;
+  if (!SplitMember(selector, comp, member)) return error = "expected TYPE.FIELD", false;
   Component* c = FindComponent(comp, error);
   if (!c) return false;
   const FieldInfo* f = c->GetTypeInfo().FindField(member);
@@ -114,9 +114,9 @@ bool Probe::EvalField(const std::string& spec, std::string& text, std::string& e
   return true;
 }
 
-bool Probe::EvalStatic(const std::string& spec, std::string& text, std::string& error) const {
+bool Probe::EvalStatic(const std::string& selector, std::string& text, std::string& error) const {
   std::string typeName, member;
-  if (!SplitMember(spec, typeName, member)) return error = "expected TYPE.FIELD", false;
+  if (!SplitMember(selector, typeName, member)) return error = "expected TYPE.FIELD", false;
   const TypeInfo* type = rt_.GetRegistry().Find(typeName);
   if (!type) return error = "unknown type " + typeName, false;
   const StaticFieldInfo* f = type->FindStatic(member);
@@ -138,14 +138,14 @@ bool Probe::EvalPref(const std::string& key, std::string& text) const {
 }
 
 // The text (or fill) of a UI element: at an object path, or referenced by TYPE.FIELD.
-bool Probe::EvalText(const std::string& spec, const char* type, const char* field,
+bool Probe::EvalText(const std::string& selector, const char* type, const char* field,
                      std::string& text, std::string& error) const {
   const TypeInfo* uiType = rt_.GetRegistry().Find(type);
   if (!uiType) return error = std::string("no ") + type + " type in this build", false;
-  SceneObject* target = FindObject(spec);
+  SceneObject* target = FindObject(selector);
   if (!target) {
     std::string comp, member;
-    if (!SplitMember(spec, comp, member)) return error = "no object " + spec, false;
+    if (!SplitMember(selector, comp, member)) return error = "no object " + selector, false;
     Component* holder = FindComponent(comp, error);
     if (!holder) return false;
     const FieldInfo* f = holder->GetTypeInfo().FindField(member);
@@ -153,7 +153,7 @@ bool Probe::EvalText(const std::string& spec, const char* type, const char* fiel
     Value v = f->get(*holder);
     if (auto* o = v.As<Ref<SceneObject>>()) target = o->Get();
     if (auto* c = v.As<Ref<Component>>()) target = *c ? &(*c)->Object() : nullptr;
-    if (!target) return error = spec + " is empty", false;
+    if (!target) return error = selector + " is empty", false;
   }
   Component* ui = target->GetComponent(*uiType);
   if (!ui) return error = target->Path() + " has no " + type, false;

@@ -20,8 +20,8 @@ class Probe {
   // Object by slash path from the roots of the loaded scenes, hidden ones included.
   SceneObject* FindObject(const std::string& path) const;
   // "TYPE" -> first component of the type (active ones first), "PATH:TYPE" -> on that object.
-  Component* FindComponent(const std::string& spec, std::string& error) const;
-  // Splits "A.B" or "PATH:A.B" into the component spec and the member name.
+  Component* FindComponent(const std::string& selector, std::string& error) const;
+  // Splits "A.B" or "PATH:A.B" into the component selector and the member name.
   static bool SplitMember(const std::string& text, std::string& component, std::string& member);
 
   // Reads a value token (int, float, true/false, "string", (x,y,z), or a bare word) as the
@@ -39,10 +39,10 @@ class Probe {
   void AddForm(const std::string& name, Form form) { forms_[name] = std::move(form); }
 
  private:
-  bool EvalField(const std::string& spec, std::string& text, std::string& error) const;
-  bool EvalStatic(const std::string& spec, std::string& text, std::string& error) const;
+  bool EvalField(const std::string& selector, std::string& text, std::string& error) const;
+  bool EvalStatic(const std::string& selector, std::string& text, std::string& error) const;
   bool EvalPref(const std::string& key, std::string& text) const;
-  bool EvalText(const std::string& spec, const char* type, const char* field, std::string& text,
+  bool EvalText(const std::string& selector, const char* type, const char* field, std::string& text,
                 std::string& error) const;
   bool EvalLog(const std::string& count, std::string& text, std::string& error) const;
 

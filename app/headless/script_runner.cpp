@@ -191,11 +191,11 @@ void ScriptRunner::AddInputCommands() {
 
 int ScriptRunner::Call(const ScriptLine& l) {
   if (l.tokens.size() < 2 || l.tokens.size() > 3) return Error(l, "call TYPE.OP [ARG]");
-  std::string spec, op, error;
-  if (!Probe::SplitMember(InputName(l.tokens[1]), spec, op)) {
+  std::string selector, op, error;
+  if (!Probe::SplitMember(InputName(l.tokens[1]), selector, op)) {
     return Error(l, "call needs TYPE.OP");
   }
-  Component* c = probe_.FindComponent(spec, error);
+  Component* c = probe_.FindComponent(selector, error);
   if (!c) return Error(l, error);
   const OpInfo* info = c->GetTypeInfo().FindOp(op);
   if (!info) return Error(l, c->TypeName() + " has no operation " + op);
@@ -214,11 +214,11 @@ int ScriptRunner::Set(const ScriptLine& l) {
   if (l.tokens.size() >= 2 && l.tokens[1] == "static") return SetStatic(l);
   if (l.tokens.size() >= 2 && l.tokens[1] == "pref") return SetPref(l);
   if (l.tokens.size() != 3) return Error(l, "set TYPE.FIELD VALUE");
-  std::string spec, member, error;
-  if (!Probe::SplitMember(InputName(l.tokens[1]), spec, member)) {
+  std::string selector, member, error;
+  if (!Probe::SplitMember(InputName(l.tokens[1]), selector, member)) {
     return Error(l, "set needs TYPE.FIELD");
   }
-  Component* c = probe_.FindComponent(spec, error);
+  Component* c = probe_.FindComponent(selector, error);
   if (!c) return Error(l, error);
   const FieldInfo* f = c->GetTypeInfo().FindField(member);
   if (!f) return Error(l, c->TypeName() + " has no field " + member);
