@@ -45,12 +45,12 @@ bool AudioOutput::Open(const std::string& audioDir) {
 
 // Converts the file to the device's format once, so mixing is a plain sum.
 bool AudioOutput::LoadClip(const std::string& path, const std::string& name) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wav;
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) return false;
+  if (!SDL_LoadWAV(path.c_str(), &wav, &data, &length)) return false;
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kChannels,
+  if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, kChannels,
                         spec_.freq) < 0) {
     SDL_FreeWAV(data);
     return false;

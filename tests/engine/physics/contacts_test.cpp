@@ -113,8 +113,9 @@ struct PairCase {
 
 ColliderId MakeSide(PhysicsWorld& w, Owner owner, bool trigger, Vec3 at) {
   if (owner == Owner::Static) return StaticBox(w, at, {1, 1, 1}, trigger);
-  BallSpec spec{.kinematic = owner == Owner::Kinematic, .trigger = trigger, .gravity = false};
-  return MakeBall(w, at, spec).collider;
+  BallOptions options{
+      .kinematic = owner == Owner::Kinematic, .trigger = trigger, .gravity = false};
+  return MakeBall(w, at, options).collider;
 }
 
 // A pair needs a body on one side; two non-dynamic sides meet only through a trigger.

@@ -37,7 +37,7 @@ inline ColliderId StaticSphere(PhysicsWorld& w, Vec3 position, float radius, boo
   return w.CreateCollider(d);
 }
 
-struct BallSpec {
+struct BallOptions {
   float radius = 0.5f;
   bool kinematic = false;
   bool trigger = false;
@@ -51,19 +51,19 @@ struct Ball {
   ColliderId collider;
 };
 
-inline Ball MakeBall(PhysicsWorld& w, Vec3 position, BallSpec spec = {}) {
+inline Ball MakeBall(PhysicsWorld& w, Vec3 position, BallOptions options = {}) {
   BodyDesc b;
   b.position = position;
-  b.isKinematic = spec.kinematic;
-  b.useGravity = spec.gravity;
+  b.isKinematic = options.kinematic;
+  b.useGravity = options.gravity;
   Ball ball;
   ball.body = w.CreateBody(b);
   ColliderDesc d;
   d.shape.kind = ShapeKind::Sphere;
-  d.shape.radius = spec.radius;
+  d.shape.radius = options.radius;
   d.body = ball.body;
-  d.isTrigger = spec.trigger;
-  d.layer = spec.layer;
+  d.isTrigger = options.trigger;
+  d.layer = options.layer;
   ball.collider = w.CreateCollider(d);
   return ball;
 }
