@@ -148,6 +148,13 @@ void MainManager::okButtonSelectVehicle() {
 }
 
 void MainManager::Update() {
+  UpdateSpeedText();
+  AnimateHudBars(GetWorld().Time().DeltaTime());
+}
+
+void MainManager::FixedUpdate() { TickMissionOffer(GetWorld().Time().DeltaTime()); }
+
+void MainManager::UpdateSpeedText() {
   if (!carScene_ || !vehicleSpeedText || !vehicleSpeedText->Object().ActiveInHierarchy()) return;
   const sc::pkg::CarController* car = carScene_->ActivePlayerVehicle();
   if (!car) return;
@@ -155,7 +162,6 @@ void MainManager::Update() {
   if (speed == shownSpeed_) return;
   shownSpeed_ = speed;
   vehicleSpeedText->SetText(sc::FormatInt(speed) + "km/h");
-  // The nitro and fuel bars belong to the vehicle pickups.
 }
 
 void MainManager::ShowBarOf(const sc::Ref<sc::Text>& text, bool shown) {

@@ -19,7 +19,12 @@
 #include "engine/core/core.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/robot_city/city_car_controller.h"
 #include "game/robot_city/gps_handler.h"
+#include "game/robot_city/nitro_custom.h"
+#include "game/robot_city/pickup_type.h"
+#include "packages/camera_filters/camera_filters.h"
+#include "packages/car_physics/car_ui_button.h"
 #include "packages/car_physics/car_camera.h"
 #include "packages/car_physics/car_scene_manager.h"
 #include "packages/character_controller/third_person_camera.h"
@@ -108,10 +113,60 @@ class MainManager : public sc::Component {
   sc::Ref<sc::SceneObject> AiTrafficHolder;
   sc::Ref<sc::SceneObject> CoinParticle;
   std::vector<sc::Ref<sc::SceneObject>> PlayerSpawnPositions;  // per level number
-  // Seconds until the next mission offer. The mission-offer cycle (offers, acceptMission and
-  // the level's own rules) is not part of this manager yet: it counts this down and resets
-  // pointsScored, currentLevelAchieveCoins and isCompleted when a level starts.
-  float missionShowTime = 0;
+
+  // ---- Mission offers and the running mission (main_manager_missions.cpp)
+  float missionShowTime = 0;      // s until the next offer
+  bool startMissionTime = false;  // the offer countdown runs
+  sc::Ref<sc::SceneObject> MissionPanel;
+  sc::Ref<sc::Text> MissionHeadingText;
+  sc::Ref<sc::Text> MissionDescriptionText;
+  std::vector<std::string> MissionsHeadings;      // per level number
+  std::vector<std::string> MissionsDescriptions;  // per level number
+  sc::Ref<sc::Text> sideMissionObjHolderText;
+  std::vector<sc::Ref<sc::SceneObject>> Levels;  // mission templates, per level number
+  sc::Ref<sc::SceneObject> LevelParent;
+  sc::Ref<sc::SceneObject> speedCheckImage;
+  int speedCheckerCounter = 0;
+
+  // ---- Vehicle pickups (main_manager_pickups.cpp)
+  inline static sc::Ref<PickupType> _pickupType;  // the zone the robot stood in last
+  sc::Ref<sc::SceneObject> CurrentPickupOBJ;
+  sc::Ref<sc::SceneObject> usePickupBtn;
+  sc::Ref<sc::SceneObject> pickupPanel;
+  sc::Ref<sc::Text> pickupDescription;
+  sc::Ref<sc::Image> pickupImage;
+  sc::Ref<sc::SceneObject> vechiclePickupBtn;
+  sc::Ref<sc::SceneObject> leaveVehicleBtn;
+  sc::Ref<sc::SceneObject> robotBtnForVehicle;
+
+  // ---- Fuel and nitro (main_manager_fuel.cpp)
+  float nos = 0;          // displayed nitro level, 0..100
+  float fuel = 0;         // displayed fuel level, 0..100
+  float currentFill = 0;  // displayed fill of whichever bar animates; both bars share it
+  bool nosbarFill = false;
+  bool fuelbarFill = false;
+  sc::Ref<sc::Image> NosFiller;
+  sc::Ref<sc::Image> FuelImageFiller;
+  sc::Ref<sc::SceneObject> NosRewardPopUp;
+  sc::Ref<sc::SceneObject> YouGotNosRefill;
+  sc::Ref<sc::SceneObject> FuelFillerWarning;
+  sc::Ref<sc::SceneObject> FuelCompletlyEndrefuleNow;
+  sc::Ref<sc::SceneObject> RewardedPopUpFuel;
+  sc::Ref<sc::SceneObject> YouGotFuelRefill;
+  sc::Ref<sc::SceneObject> refillnewbutton;
+  sc::Ref<sc::pkg::CarUiButton> gas;  // the accelerator button
+  sc::Ref<NitroCustom> customNosBtn;
+  sc::Ref<sc::pkg::CameraFilter> blurEffect;
+
+  // ---- Drift score (main_manager_drift.cpp)
+  sc::Ref<sc::SceneObject> DriftParentObj;
+  sc::Ref<sc::Text> drifting_text;
+  sc::Ref<sc::Image> driftFillBar;
+  sc::Ref<sc::Text> driftCountText;
+  int points = 0;      // towards the next hundred
+  int driftCount = 0;  // completed hundreds
+  bool isCheckingPoints = false;
+  bool isScaling = false;
 
   // ---- Runtime state
   bool isWithOutAds = false;
@@ -129,6 +184,7 @@ class MainManager : public sc::Component {
   void Start() override;
   void OnDestroy() override;
   void Update() override;
+  void FixedUpdate() override;
 
   // Bodies
   void InitializeGameNotFirsttime();
@@ -168,9 +224,61 @@ class MainManager : public sc::Component {
   void fadeOUT();
   void fadeImageOff();
 
+  // Mission offers, the mission start and the per-level scoring
+  void showMissionPanel();
+  void showMissionDescription();
+  void yesMission();
+  void acceptMission();
+  void noMission();
+  void denyMission();
+  void enableMissionHolder();
+  void resetMissionTime(float timeToReset);
+  void filldistacnceImage(float fillAmount);
+  void coinPickedLevel();
+  void CheckPointCleared();
+  void checkspeed();
+  void enemyCarHit();
+
+  // Vehicle pickups
+  void SetPickupStats();
+  void UsePickupBtnClick();
+  void ShowVideoToEquipPickup();
+  void GivePickupReward();
+  void CarSpawner() { GivePickupReward(); }
+  void noPickup();
+  void OnLeaveVehiclePickupComplete(bool ad_call);
+
+  // Fuel and nitro offers
+  void ShowRewardAdToIncreaseNos();
+  void NoIncreaseNos();
+  void IncreaseNos();
+  void okandoffNossRefillPanel();
+  void ShowRewardAdToIncreaseFuel();
+  void NoFuelIncrease();
+  void RefillFuel();
+  void okandStartEngine();
+
+  // Drift score
+  void AddDriftingPoints();
+  void UpdateDriftingText(int points);
+  void UpdateFillBar(int points);
+  void CheckAndIncrementDriftCount();
+  sc::Routine IncrementDriftCountCoroutine();
+  sc::Routine ScalePopUp(sc::SceneObject* target);
+
+  // The player's car controller, or null while no car exists.
+  CityCarController* PlayerCar() const;
+
   static void Describe(sc::TypeBuilder<MainManager>& t);
 
  private:
+  static void DescribeMissions(sc::TypeBuilder<MainManager>& t);
+  static void DescribePickups(sc::TypeBuilder<MainManager>& t);
+  // The offer countdown, each physics tick.
+  void TickMissionOffer(float dt);
+  // The nitro and fuel bar animation, each frame.
+  void AnimateHudBars(float dt);
+  void UpdateSpeedText();
   sc::Routine enableFirstCarSelectionScene();
   sc::Routine ShowRobotHudLater();
   sc::Routine LevelCompletedRoutine(float timeToWait);

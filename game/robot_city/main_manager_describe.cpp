@@ -51,7 +51,6 @@ void MainManager::Describe(sc::TypeBuilder<MainManager>& t) {
   SC_FIELD(t, AiTrafficHolder);
   SC_FIELD(t, CoinParticle);
   SC_FIELD(t, PlayerSpawnPositions);
-  SC_FIELD(t, missionShowTime);
   SC_FIELD(t, isWithOutAds);
   SC_FIELD(t, spawnedMainCar);
   SC_FIELD(t, spawnedDefaultCar);
@@ -90,6 +89,8 @@ void MainManager::Describe(sc::TypeBuilder<MainManager>& t) {
   SC_OP(t, fadeIN);
   SC_OP(t, fadeOUT);
   SC_OP(t, fadeImageOff);
+  DescribeMissions(t);
+  DescribePickups(t);
 }
 
 }  // namespace sc::game

@@ -78,20 +78,6 @@ void MainManager::fadeOUT() { Fade("fadeOUT"); }
 
 void MainManager::fadeImageOff() { SetShown(fadePanel, false); }
 
-void CarLevelCompleteHold::FixedUpdate() {
-  if (stopcarforlevelcompelte == holding_) return;
-  holding_ = stopcarforlevelcompelte;
-  if (auto* car = GetComponent<sc::pkg::CarController>()) {
-    car->SetCanControl(!holding_);
-    if (holding_) car->SetForwardSpeed(0);
-  }
-}
-
-void SetCarHeld(sc::SceneObject* car, bool held) {
-  if (!car) return;
-  if (auto* hold = car->GetComponent<CarLevelCompleteHold>()) hold->stopcarforlevelcompelte = held;
-}
-
 void sendcallforfadein::offRobotControls() {
   if (MainManager::instance) SetShown(MainManager::instance->tpsPlayerControls, false);
 }

@@ -2,11 +2,22 @@
 
 #include "engine/core/type_info.h"
 #include "game/menus/player_car_specs_handler.h"
+#include "game/robot_city/city_car_controller.h"
+#include "game/robot_city/city_car_wheel.h"
 #include "game/robot_city/formini.h"
+#include "game/robot_city/game_over_script.h"
+#include "game/robot_city/get_mission_script.h"
+#include "game/robot_city/level_manager.h"
 #include "game/robot_city/gps_handler.h"
 #include "game/robot_city/main_manager.h"
 #include "game/robot_city/main_manager_parts.h"
 #include "game/robot_city/map_line.h"
+#include "game/robot_city/mission_panels.h"
+#include "game/robot_city/nitro_custom.h"
+#include "game/robot_city/pickup_handler.h"
+#include "game/robot_city/pickup_type.h"
+#include "game/robot_city/player_distance.h"
+#include "game/robot_city/timers.h"
 
 namespace game {
 
@@ -19,7 +30,24 @@ void RegisterRobotCityTypes(sc::Registry& registry) {
   registry.Add<PlayerCarSpecsHandler>();
   registry.Add<MainManager>();
   registry.Add<VehicleLeavespawnPoint>();
-  registry.Add<CarLevelCompleteHold>();
+  registry.Add<CityCarController>();
+  registry.Add<CityCarWheel>();
+  registry.Add<NitroCustom>();
+  registry.Add<PowersHandler>();
+  registry.Add<PickupType>();
+  registry.Add<PickupHandler>();
+  registry.Add<CallForPickup>();
+  registry.Add<LevelManager>();
+  registry.Add<Timers>();
+  registry.Add<Playerdistance>();
+  registry.Add<GetMissionScript>();
+  registry.Add<gameOverScript>();
+  registry.Add<missionpanelscript>();
+  registry.Add<VictoryScreenHandler>();
+  registry.Add<CompletePanel>();
+  registry.Add<LevelCompleteBtnManager>();
+  registry.Add<TriggerPresident>();
+  registry.Add<TriggerToPlayLevel>();
   registry.Add<sendcallforfadein>();
   registry.Add<TimeOn>();
 }

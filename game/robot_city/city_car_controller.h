@@ -1,0 +1,57 @@
+// The player's car in the robot city: the car package's controller with this game's rules
+// for fuel, nitro and the level-complete hold.
+//
+// Fuel: once the tank is down to 40 the low-fuel warning shows; at 0.1 the car is out of
+// fuel, the game pauses on the out-of-fuel panel and the tank stays pinned at 0 until the
+// player refills it. Nitro: the tank holds `nosCount` charges; an empty tank uses one up
+// and refills, and when the last runs dry the game pauses on the nitro offer. With the
+// ad-free setting neither ever runs out (fuel returns to 80 at 40, nitro to 80 below 6).
+// While `stopcarforlevelcompelte` is set the car takes no input and stands held.
+#pragma once
+
+#include "engine/core/core.h"
+#include "packages/car_physics/car_controller.h"
+
+namespace sc::game {
+
+class CityCarController : public sc::pkg::CarController {
+  SC_COMPONENT(CityCarController, sc::pkg::CarController)
+
+ public:
+  static constexpr float kFuelWarningLevel = 40;
+  static constexpr float kFuelEmptyLevel = 0.1f;
+  static constexpr float kAdFreeFuelRefill = 80;
+  static constexpr float kNitroFloor = 5;  // a tank at or below this is empty
+  static constexpr float kAdFreeNitroRefill = 80;
+  static constexpr float kBoostPush = 0.4f;      // m/s velocity change per tick of boost
+  static constexpr float kBoostPushTopSpeed = 300;  // km/h above which the push stops
+  static constexpr float kBoostDownForce = 70;
+
+  bool isWithOutAds = false;  // copied from the ad service when the car is created
+  bool isRewardPopUpShow = false;
+  int nosCount = 2;
+  bool stopcarforlevelcompelte = false;
+  bool refillFuel = false;
+  bool fuelWarning = false;
+
+  void Awake() override;
+  void FixedUpdate() override;
+
+  static void Describe(sc::TypeBuilder<CityCarController>& t) {
+    SC_FIELD(t, isWithOutAds);
+    SC_FIELD(t, isRewardPopUpShow);
+    SC_FIELD(t, nosCount);
+    SC_FIELD(t, stopcarforlevelcompelte);
+    SC_FIELD(t, refillFuel);
+    SC_FIELD(t, fuelWarning);
+  }
+
+ protected:
+  void UpdateFuel(float dt) override;
+  void UpdateNitro(float dt) override;
+};
+
+// Sets or clears the level-complete hold on a car; nothing for an object without one.
+void SetCarHeld(sc::SceneObject* car, bool held);
+
+}  // namespace sc::game

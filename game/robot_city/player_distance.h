@@ -1,0 +1,37 @@
+// On an escorted object: measures how far the player's car falls behind. The distance bar
+// fills as the car comes closer; on the escort levels (3 and 6) the player is warned past
+// half the fail distance less 10 m, and the level fails past the fail distance.
+#pragma once
+
+#include "engine/core/core.h"
+
+namespace sc::game {
+
+class Playerdistance : public sc::Component {
+  SC_COMPONENT(Playerdistance, sc::Component)
+
+ public:
+  static constexpr float kFindCarDelay = 1.5f;  // s after the first frame
+
+  sc::Ref<sc::SceneObject> player;  // the player's car, found once
+  float Distance = 50;              // m, fail distance
+  float warningDistance = 0;        // m, computed
+  float distanceIs = 0;             // m, current
+  bool Isbool = false;              // failure already requested
+
+  void Start() override;
+  void Update() override;
+
+  static void Describe(sc::TypeBuilder<Playerdistance>& t) {
+    SC_FIELD(t, player);
+    SC_FIELD(t, Distance);
+    SC_FIELD(t, warningDistance);
+    SC_FIELD(t, distanceIs);
+    SC_FIELD(t, Isbool);
+  }
+
+ private:
+  void FindCar();
+};
+
+}  // namespace sc::game
