@@ -2,7 +2,8 @@
 // player controls, the GPS route start, the HUD markers and the minimap follow it half a
 // second later, and a car becomes the car package's active player vehicle. Each of the three
 // is retargeted only when it already has a value, so the scene data decides which of them
-// follow the player at all.
+// follow the player at all. The minimap and the HUD markers are reached through
+// MainManager's references, so they follow only in a scene with the manager.
 #pragma once
 
 #include "engine/core/core.h"

@@ -2,12 +2,42 @@
 
 #include <cmath>
 
+#include "engine/physics/physics_service.h"
+
 namespace sc::pkg {
 
 namespace {
 constexpr float kWalkInputLimit = 0.5f;
 constexpr float kRotationSpeedScale = 100;
+constexpr float kSkin = 0.02f;  // m kept between the sphere and what it hit
 }  // namespace
+
+void ThirdPersonController::Start() { physics_ = PhysicsService::Find(GetWorld()); }
+
+Vec3 ThirdPersonController::BlockedStep(Vec3 step) const {
+  if (!physics_ || collisionRadius <= 0) return step;
+  const SceneObject& self = Object();
+  const uint32_t mask = ~(1u << self.Layer());
+  Vec3 origin = self.Position() + Vec3::Up() * chestHeight;
+  Vec3 moved;
+  for (int pass = 0; pass < 2; ++pass) {
+    float length = step.Length();
+    if (length < 1e-6f) break;
+    Vec3 dir = step / length;
+    PhysicsHit hit;
+    if (!physics_->SphereCast(origin + moved, collisionRadius, dir, length + kSkin, mask, false,
+                              hit)) {
+      return moved + step;
+    }
+    float allowed = std::fmax(0.0f, hit.distance - kSkin);
+    moved = moved + dir * allowed;
+    // What is left slides along the wall, kept on the ground plane.
+    Vec3 normal = ProjectOnPlane(hit.normal, Vec3::Up()).Normalized();
+    Vec3 rest = dir * (length - allowed);
+    step = rest - normal * Dot(rest, normal);
+  }
+  return moved;
+}
 
 void ThirdPersonController::SetMoveInput(Vec2 input) {
   input.x = Clamp(input.x, -1.0f, 1.0f);
@@ -40,7 +70,7 @@ void ThirdPersonController::FixedUpdate() {
     Quat facing = Quat::LookRotation(heading);
     float maxTurn = freeMovementRotationSpeed * kRotationSpeedScale * dt;
     self.SetRotation(RotateTowards(self.Rotation(), facing, maxTurn));
-    self.SetPosition(self.Position() + heading * (groundSpeed_ * dt));
+    self.SetPosition(self.Position() + BlockedStep(heading * (groundSpeed_ * dt)));
   }
   Fall(dt);
 }

@@ -10,6 +10,10 @@
 
 #include "engine/core/core.h"
 
+namespace sc {
+class PhysicsService;
+}
+
 namespace sc::pkg {
 
 class ThirdPersonController : public Component {
@@ -31,6 +35,11 @@ class ThirdPersonController : public Component {
   float groundHeight = 0;
   // Optional: movement is relative to this object's yaw (the player camera).
   Ref<SceneObject> cameraTransform;
+  // Solid colliders stop the character (it slides along them): a sphere of this radius at
+  // chest height is swept ahead of each step. Colliders on the character's own layer and
+  // triggers are passed through. Without a physics service nothing blocks.
+  float collisionRadius = 0.35f;  // m
+  float chestHeight = 1;          // m above the feet
 
   // -1..1 per axis, clamped to length 1.
   void SetMoveInput(Vec2 input);
@@ -41,6 +50,7 @@ class ThirdPersonController : public Component {
   float GroundSpeed() const { return groundSpeed_; }
   float VerticalVelocity() const { return verticalVelocity_; }
 
+  void Start() override;
   void FixedUpdate() override;
 
   static void Describe(TypeBuilder<ThirdPersonController>& t) {
@@ -52,12 +62,17 @@ class ThirdPersonController : public Component {
     SC_FIELD(t, useRootMotion);
     SC_FIELD(t, groundHeight);
     SC_FIELD(t, cameraTransform);
+    SC_FIELD(t, collisionRadius);
+    SC_FIELD(t, chestHeight);
   }
 
  private:
   Vec3 MoveDirection() const;
+  // How far the character gets along `step` before a solid collider, with one slide along it.
+  Vec3 BlockedStep(Vec3 step) const;
   void Fall(float dt);
 
+  PhysicsService* physics_ = nullptr;
   Vec2 input_;
   bool sprint_ = true;
   bool grounded_ = true;

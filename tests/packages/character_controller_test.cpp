@@ -1,5 +1,7 @@
 #include <vector>
 
+#include "engine/physics/physics_service.h"
+#include "engine/physics/shape_colliders.h"
 #include "packages/character_controller/health.h"
 #include "packages/character_controller/third_person_camera.h"
 #include "packages/character_controller/third_person_controller.h"
@@ -162,6 +164,64 @@ TEST(Health, TakesDamageOnlyWhileAliveAndMortalAndDiesOnce) {
   health->ResetHealth();
   health->SetHealth(0);
   EXPECT_EQ(deaths.size(), 2u) << "setting health to 0 kills too";
+}
+
+}  // namespace
+}  // namespace sc::pkg::test
+
+namespace sc::pkg::test {
+namespace {
+
+// A robot walking into a wall stops in front of it and slides along it; triggers and
+// colliders on its own layer let it through.
+class RobotWallTest : public StandInWorld {
+ protected:
+  RobotWallTest() {
+    InstallPhysics(world);
+    robot.SetLayer(8);
+    controller = robot.AddComponent<ThirdPersonController>();
+  }
+  SceneObject& Wall(Vec3 position, bool trigger, int layer = 0) {
+    SceneObject& wall = world.CreateObject("Wall");
+    wall.SetPosition(position);
+    wall.SetLayer(layer);
+    auto* box = wall.AddComponent<BoxCollider>();
+    box->SetSize({10, 4, 1});
+    box->SetTrigger(trigger);
+    return wall;
+  }
+  SceneObject& robot = world.CreateObject("Robot");
+  ThirdPersonController* controller = nullptr;
+};
+
+TEST_F(RobotWallTest, AWallStopsTheRobotAndItSlidesAlongIt) {
+  Wall({0, 2, 3}, false);  // front face at z = 2.5
+  controller->SetMoveInput({0, 1});
+  Seconds(2);
+  const float stop = 2.5f - controller->collisionRadius;
+  EXPECT_LT(robot.Position().z, stop + 1e-3f);
+  EXPECT_GT(robot.Position().z, stop - 0.1f);
+
+  controller->SetMoveInput({0.7f, 0.7f});  // into the wall at 45°: slides to the right
+  Seconds(1);
+  EXPECT_GT(robot.Position().x, 1);
+  EXPECT_LT(robot.Position().z, stop + 1e-3f);
+}
+
+TEST_F(RobotWallTest, TriggersAndItsOwnLayerDoNotBlock) {
+  struct Case {
+    bool trigger;
+    int layer;
+  };
+  for (Case c : {Case{true, 0}, Case{false, 8}}) {
+    SceneObject& wall = Wall({0, 2, 3}, c.trigger, c.layer);
+    robot.SetPosition(Vec3::Zero());
+    controller->SetMoveInput({0, 1});
+    Seconds(2);
+    EXPECT_GT(robot.Position().z, 5) << "trigger " << c.trigger << " layer " << c.layer;
+    world.Destroy(&wall);
+    Frames(1);
+  }
 }
 
 }  // namespace

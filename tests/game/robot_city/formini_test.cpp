@@ -1,6 +1,7 @@
 // Formini: the GPS start, HUD markers, minimap and active car follow the body the player
 // switches to, half a second later, and only where they already followed a body.
 #include "game/robot_city/formini.h"
+#include "game/robot_city/main_manager.h"
 #include "packages/car_physics/car_scene_manager.h"
 #include "packages/hud_navigation/hud_navigation.h"
 #include "packages/minimap/minimap.h"
@@ -18,10 +19,18 @@ class BodySwitch : public RobotCityWorld {
     hud = world.CreateObject("HUD").AddComponent<pkg::HudNavigationSystem>();
     minimap = world.CreateObject("Minimap").AddComponent<pkg::Minimap>();
     cars = world.CreateObject("Cars").AddComponent<pkg::CarSceneManager>();
+    // The manager only lends its references here, so it stays asleep on a hidden object.
+    SceneObject& managerObject = world.CreateObject("Manager");
+    managerObject.SetActive(false);
+    manager = managerObject.AddComponent<MainManager>();
+    manager->hudNavigationSystem = hud;
+    manager->miniMap = minimap;
+    MainManager::instance = manager;
     robot = Body("Robot", false);
     car = Body("Car", true);
   }
   // A hidden player body; shown, it becomes the one the player controls.
+  void TearDown() override { MainManager::instance = nullptr; }
   SceneObject* Body(const char* name, bool isCar) {
     SceneObject& o = world.CreateObject(name);
     o.SetActive(false);
@@ -43,6 +52,7 @@ class BodySwitch : public RobotCityWorld {
   pkg::HudNavigationSystem* hud = nullptr;
   pkg::Minimap* minimap = nullptr;
   pkg::CarSceneManager* cars = nullptr;
+  MainManager* manager = nullptr;
   SceneObject* robot = nullptr;
   SceneObject* car = nullptr;
 };
@@ -70,6 +80,15 @@ TEST_F(BodySwitch, OnlyWhatAlreadyFollowsABodyIsRetargeted) {
   car->SetActive(true);
   Frames(kDelayFrames);
   EXPECT_EQ(Followed(), (std::vector<SceneObject*>{nullptr, car, nullptr}));
+}
+
+TEST_F(BodySwitch, WithoutTheManagerOnlyTheRouteAndTheCarFollow) {
+  FollowRobot();
+  MainManager::instance = nullptr;
+  car->SetActive(true);
+  Frames(kDelayFrames);
+  EXPECT_EQ(Followed(), (std::vector<SceneObject*>{car, robot, robot}));
+  EXPECT_EQ(cars->ActivePlayerVehicle(), car->GetComponent<pkg::CarController>());
 }
 
 TEST_F(BodySwitch, ABodyNotMarkedAsThePlayersMovesNothing) {
