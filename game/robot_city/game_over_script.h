@@ -25,6 +25,7 @@ class gameOverScript : public sc::Component {
   }
 
  private:
+  void FailOnPlayer(const sc::SceneObject& other);
   void Fail();
 };
 

@@ -1,12 +1,15 @@
 // On the player's bodies: what touching the mission's objects does. Coins named
 // "coinpickup", checkpoints named "Level1CP" and goal markers tagged "poleparticle" score
 // or finish the level by its number; bumping into an "Enemy" deals 100 damage at most once
-// every 2 s.
+// every 2 s (game time). The damage goes out as the "ApplyDamage" operation (one number
+// argument, hit points) to every component of the enemy's object that has it.
 #pragma once
 
 #include "engine/core/core.h"
 
 namespace sc::game {
+
+class MainManager;
 
 class GetMissionScript : public sc::Component {
   SC_COMPONENT(GetMissionScript, sc::Component)
@@ -24,6 +27,12 @@ class GetMissionScript : public sc::Component {
 
  private:
   void EndCooldown() { waitforsometime = false; }
+  sc::Routine Cooldown();
+  void PickCoin(MainManager& m, sc::SceneObject& coin);
+  void ReachGoal(MainManager& m, sc::SceneObject& marker);
+  // The flying body stops its jet when it reaches the president's goal; this body has no
+  // jet flight yet, so there is nothing to stop.
+  void StopJetOnThisBody() {}
 };
 
 }  // namespace sc::game

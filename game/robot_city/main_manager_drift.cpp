@@ -1,13 +1,80 @@
-// MainManager: the drift score on the car HUD.
+// MainManager: the drift score on the car HUD. Every frame of a drift adds a point; each
+// hundred turns into one step of the multiplier, whose text pops up. Display only: nothing
+// here pays or is stored.
+#include "engine/core/format.h"
 #include "game/robot_city/main_manager.h"
 
 namespace sc::game {
 
-void MainManager::AddDriftingPoints() {}
-void MainManager::UpdateDriftingText(int) {}
-void MainManager::UpdateFillBar(int) {}
-void MainManager::CheckAndIncrementDriftCount() {}
-sc::Routine MainManager::IncrementDriftCountCoroutine() { co_return; }
-sc::Routine MainManager::ScalePopUp(sc::SceneObject*) { co_return; }
+namespace {
+
+constexpr int kPointsPerStep = 100;
+constexpr double kPopHalf = 0.25;  // scaled s up, and as long back
+constexpr float kPopScale = 1.5f;
+
+}  // namespace
+
+void MainManager::AddDriftingPoints() {
+  points += 1;
+  UpdateDriftingText(points);
+  UpdateFillBar(points);
+  CheckAndIncrementDriftCount();
+}
+
+void MainManager::UpdateDriftingText(int value) {
+  if (drifting_text) drifting_text->SetText(sc::FormatInt(value));
+}
+
+void MainManager::UpdateFillBar(int value) {
+  if (!driftFillBar) return;
+  driftFillBar->SetFillAmount(static_cast<float>(value % kPointsPerStep) / kPointsPerStep);
+}
+
+void MainManager::CheckAndIncrementDriftCount() {
+  if (points >= kPointsPerStep && !isCheckingPoints) StartRoutine(IncrementDriftCountCoroutine());
+}
+
+// One multiplier step per frame, so a burst of points pops the text once per step.
+sc::Routine MainManager::IncrementDriftCountCoroutine() {
+  isCheckingPoints = true;
+  while (points >= kPointsPerStep) {
+    points -= kPointsPerStep;
+    driftCount += 1;
+    if (driftCountText) {
+      driftCountText->SetText("x" + sc::FormatInt(driftCount));
+      if (!isScaling) StartRoutine(ScalePopUp(&driftCountText->Object()));
+    }
+    co_await sc::NextFrame();
+  }
+  isCheckingPoints = false;
+}
+
+// Frame-stepped on one timeline: up to the peak by 0.25 s, back to the start by 0.5 s. The
+// frame that crosses each end shows its exact value, so the pop never outlasts 0.5 s.
+sc::Routine MainManager::ScalePopUp(sc::SceneObject* target) {
+  sc::Ref<sc::SceneObject> object(target);
+  if (!object) co_return;
+  isScaling = true;
+  const Vec3 from = object->LocalScale();
+  const Vec3 peak = from * kPopScale;
+  bool peaked = false;
+  double elapsed = 0;
+  while (elapsed + sc::Clock::kEpsilon < 2 * kPopHalf) {
+    co_await sc::NextFrame();
+    if (!object) break;
+    elapsed += GetWorld().Time().DeltaTime();
+    if (elapsed + sc::Clock::kEpsilon < kPopHalf) {
+      object->SetLocalScale(sc::Lerp(from, peak, static_cast<float>(elapsed / kPopHalf)));
+    } else if (!peaked) {
+      peaked = true;
+      object->SetLocalScale(peak);
+    } else if (elapsed + sc::Clock::kEpsilon < 2 * kPopHalf) {
+      const double back = (elapsed - kPopHalf) / kPopHalf;
+      object->SetLocalScale(sc::Lerp(peak, from, static_cast<float>(back)));
+    }
+  }
+  if (object) object->SetLocalScale(from);
+  isScaling = false;
+}
 
 }  // namespace sc::game

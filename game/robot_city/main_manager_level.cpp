@@ -134,7 +134,7 @@ void MainManager::okButtonNewLevelComplete() {
   sc::pkg::SetShootingEnabled(GetWorld(), true);
   if (temp) temp->SetActive(true);
   SetShown(CompletedPanel, false);
-  missionShowTime = kNextOfferDelay;
+  resetMissionTime(kNextOfferDelay);
   SetShown(AiTrafficHolder, true);
   if (currentState == 0) {
     SetShown(tpsPlayerCanvas, true);

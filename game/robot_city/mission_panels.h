@@ -47,8 +47,9 @@ class VictoryScreenHandler : public sc::Component {
   }
 };
 
-// Brings the complete panel's parts in one after another: before each, a wait; then the part
-// shows and eases to its place and size.
+// Brings the complete panel's parts in one after another: before each, a wait (the first
+// included); then the part shows and eases (in-out-back, 0.5 s) to the world position and
+// the local scale of its `_pos` entry.
 class CompletePanel : public sc::Component {
   SC_COMPONENT(CompletePanel, sc::Component)
 
@@ -57,7 +58,7 @@ class CompletePanel : public sc::Component {
 
   std::vector<sc::Ref<sc::SceneObject>> objects;
   std::vector<sc::Ref<sc::SceneObject>> _pos;  // per entry: where it ends and how large
-  float time = 0.5f;  // scaled s before each entry
+  float time = 0.5f;                           // scaled s before each entry
 
   void OnEnable() override;
 
@@ -69,6 +70,7 @@ class CompletePanel : public sc::Component {
 
  private:
   sc::Routine BringIn();
+  void EaseTo(sc::SceneObject& part, const sc::SceneObject& place);
 };
 
 // The first completion of a player's life gets its own buttons.

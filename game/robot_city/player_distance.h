@@ -1,6 +1,9 @@
 // On an escorted object: measures how far the player's car falls behind. The distance bar
 // fills as the car comes closer; on the escort levels (3 and 6) the player is warned past
 // half the fail distance less 10 m, and the level fails past the fail distance.
+//
+// The car is looked for once, 1.5 s (game time) after the first frame: a player still on
+// foot then is never checked during this mission.
 #pragma once
 
 #include "engine/core/core.h"
@@ -31,6 +34,10 @@ class Playerdistance : public sc::Component {
   }
 
  private:
+  static constexpr float kWarningShare = 0.5f;  // of the fail distance
+  static constexpr float kWarningMargin = 10;   // m less than that share
+
+  sc::Routine FindCarLater();
   void FindCar();
 };
 

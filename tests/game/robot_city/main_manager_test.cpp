@@ -101,7 +101,8 @@ TEST_F(MainManagerWorld, ASecondCompletionInTheSameLevelOnlyStopsShooting) {
   EXPECT_FALSE(m.CompletedPanel->ActiveSelf());
   EXPECT_EQ(Prefs().GetInt("CashEarned", -1), cash);
   EXPECT_EQ(MainMenuManager::LevelNum, 3);
-  EXPECT_FLOAT_EQ(m.missionShowTime, MainManager::kNextOfferDelay);
+  EXPECT_TRUE(m.startMissionTime) << "the next offer still counts down";
+  EXPECT_NEAR(m.missionShowTime, MainManager::kNextOfferDelay - 3, 0.05f);
 }
 
 TEST_F(MainManagerWorld, KillsScoreUntilTheTargetCompletesTheLevel) {
