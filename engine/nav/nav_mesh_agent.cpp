@@ -4,6 +4,10 @@
 
 namespace sc {
 
+void NavMeshAgent::Start() {
+  if (SceneObject* goal = initialDestination.Get()) SetDestination(goal->Position());
+}
+
 bool NavMeshAgent::Bind() {
   if (service_ == nullptr) {
     service_ = NavigationService::Find(GetWorld());

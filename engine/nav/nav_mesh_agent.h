@@ -17,6 +17,8 @@ class NavMeshAgent : public Component {
   float acceleration = 8.0f;      // metres per second squared, > 0
   float angularSpeed = 120.0f;    // degrees per second, >= 0
   float stoppingDistance = 0.0f;  // metres, >= 0: comes to rest this far short of the end
+  // Scene data: when set, the agent heads for this object's position from its first frame.
+  Ref<SceneObject> initialDestination;
 
   // Plans at once from the object's position (only when the destination moved). False, with
   // the current path kept, when no complete path exists or there is no navigation service.
@@ -34,6 +36,8 @@ class NavMeshAgent : public Component {
   Vec3 Velocity() const { return motion_.Velocity(); }
   const NavPath& Path() const { return motion_.Path(); }
 
+  void Start() override;
+
   // The service's per-frame step (not for game code).
   void StepMotion(float dt);
 
@@ -42,6 +46,7 @@ class NavMeshAgent : public Component {
     SC_FIELD(t, acceleration);
     SC_FIELD(t, angularSpeed);
     SC_FIELD(t, stoppingDistance);
+    SC_FIELD(t, initialDestination);
     SC_OP(t, SetDestination);
     t.Op("isStopped", &Self::SetStopped);
     SC_OP(t, ResetPath);

@@ -1,6 +1,9 @@
 #include "game/robot_city/gps_handler.h"
 
+#include <algorithm>
+
 #include "engine/nav/nav_service.h"
+#include "game/robot_city/gps_target.h"
 
 namespace sc::game {
 
@@ -8,6 +11,31 @@ void GpsHandler::Awake() { instance = this; }
 
 void GpsHandler::Update() {
   if (target) DrawLine(target.Get());
+}
+
+void GpsHandler::AddDestination(GpsTarget* destination) {
+  std::erase_if(destinations_, [](const sc::Ref<GpsTarget>& d) { return !d; });
+  destinations_.emplace_back(destination);
+  RouteToFirstDestination();
+}
+
+void GpsHandler::RemoveDestination(GpsTarget* destination) {
+  std::erase_if(destinations_,
+                [destination](const sc::Ref<GpsTarget>& d) { return !d || d.Get() == destination; });
+  const bool ledThere = target.Get() == &destination->Object();
+  if (destinations_.empty()) {
+    if (ledThere) clearNavi();
+    return;
+  }
+  RouteToFirstDestination();
+}
+
+void GpsHandler::RouteToFirstDestination() {
+  const GpsTarget* first = nullptr;
+  for (const sc::Ref<GpsTarget>& d : destinations_) {
+    if (d && (!first || d->order < first->order)) first = d.Get();
+  }
+  if (first) target = &first->Object();
 }
 
 void GpsHandler::clearNavi() {

@@ -11,6 +11,8 @@
 
 namespace sc::game {
 
+class GpsTarget;
+
 class GpsHandler : public sc::Component {
   SC_COMPONENT(GpsHandler, sc::Component)
 
@@ -34,6 +36,10 @@ class GpsHandler : public sc::Component {
 
   // Drops the target and wipes the line.
   void clearNavi();
+  // Mission destinations (GpsTarget) come and go: the route leads to the live one with the
+  // lowest order, and is wiped when the one it led to goes and none is left.
+  void AddDestination(GpsTarget* destination);
+  void RemoveDestination(GpsTarget* destination);
   // Recomputes the route from `From` to `routeTarget`. An unreachable target (or a missing
   // start) leaves the previous route on screen rather than blanking the player's guide.
   void DrawLine(sc::SceneObject* routeTarget);
@@ -48,6 +54,11 @@ class GpsHandler : public sc::Component {
     SC_OP(t, clearNavi);
     SC_OP(t, DrawLine);
   }
+
+ private:
+  void RouteToFirstDestination();
+
+  std::vector<sc::Ref<GpsTarget>> destinations_;
 };
 
 }  // namespace sc::game

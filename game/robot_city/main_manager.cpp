@@ -44,7 +44,6 @@ void MainManager::Awake() {
   instance = this;
   GetWorld().Time().SetTimeScale(1);
   if (AdsManager::instance) isWithOutAds = AdsManager::instance->withoutAds;
-  carScene_ = GetWorld().FindFirstOfType<sc::pkg::CarSceneManager>(true);
 }
 
 void MainManager::OnDestroy() {
@@ -52,6 +51,8 @@ void MainManager::OnDestroy() {
 }
 
 void MainManager::Start() {
+  // Looked up here, not on creation: the car system may come later in the scene.
+  carScene_ = GetWorld().FindFirstOfType<sc::pkg::CarSceneManager>(true);
   if (isEditor) {
     MainMenuManager::LevelNum = levelNumber;
     missionShowTime = timeforLevel;
@@ -128,7 +129,8 @@ sc::Routine MainManager::enableFirstCarSelectionScene() {
 
 sc::Routine MainManager::ShowRobotHudLater() {
   co_await sc::WaitForSecondsRealtime(kOpeningHudDelay);
-  EnabletpsPlayerCanvas();
+  // A player who already took a car keeps the car HUD.
+  if (currentState == 0) EnabletpsPlayerCanvas();
 }
 
 void MainManager::okButtonSelectVehicle() {

@@ -9,6 +9,7 @@
 #include "game/robot_city/get_mission_script.h"
 #include "game/robot_city/level_manager.h"
 #include "game/robot_city/gps_handler.h"
+#include "game/robot_city/gps_target.h"
 #include "game/robot_city/main_manager.h"
 #include "game/robot_city/main_manager_parts.h"
 #include "game/robot_city/map_line.h"
@@ -25,6 +26,7 @@ void RegisterRobotCityTypes(sc::Registry& registry) {
   using namespace sc::game;
   registry.Add<Formini>();
   registry.Add<GpsHandler>();
+  registry.Add<GpsTarget>();
   registry.Add<Mapline>();
   registry.Add<activePlayer>();
   registry.Add<PlayerCarSpecsHandler>();

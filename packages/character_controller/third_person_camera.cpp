@@ -2,6 +2,53 @@
 
 #include <cmath>
 
+namespace sc {
+
+FieldType FieldCodec<pkg::ThirdPersonCameraState>::Type() {
+  return FieldType::MakeRecord({{"name", FieldKind::String},
+                                {"defaultDistance", FieldKind::Float, true},
+                                {"height", FieldKind::Float, true},
+                                {"rotationOffset", FieldKind::Vec2, true},
+                                {"yMinLimit", FieldKind::Float, true},
+                                {"yMaxLimit", FieldKind::Float, true},
+                                {"followsInput", FieldKind::Bool, true}});
+}
+
+Value FieldCodec<pkg::ThirdPersonCameraState>::Get(const pkg::ThirdPersonCameraState& s) {
+  return Value(ValueList{Value(s.name), Value(s.defaultDistance), Value(s.height),
+                         Value(s.rotationOffset), Value(s.yMinLimit), Value(s.yMaxLimit),
+                         Value(s.followsInput)});
+}
+
+bool FieldCodec<pkg::ThirdPersonCameraState>::Set(pkg::ThirdPersonCameraState& dst,
+                                                  const Value& v) {
+  const ValueList* list = v.As<ValueList>();
+  if (!list || list->empty() || list->size() > 7) return false;
+  const std::string* name = (*list)[0].As<std::string>();
+  if (!name) return false;
+  pkg::ThirdPersonCameraState s;
+  s.name = *name;
+  auto slot = [&](size_t i) -> const Value* {
+    return i < list->size() && !(*list)[i].IsNone() ? &(*list)[i] : nullptr;
+  };
+  bool ok = true;
+  if (const Value* x = slot(1)) ok &= x->ToFloat(s.defaultDistance);
+  if (const Value* x = slot(2)) ok &= x->ToFloat(s.height);
+  if (const Value* x = slot(3)) {
+    const Vec2* offset = x->As<Vec2>();
+    ok &= offset != nullptr;
+    if (offset) s.rotationOffset = *offset;
+  }
+  if (const Value* x = slot(4)) ok &= x->ToFloat(s.yMinLimit);
+  if (const Value* x = slot(5)) ok &= x->ToFloat(s.yMaxLimit);
+  if (const Value* x = slot(6)) ok &= x->ToBool(s.followsInput);
+  if (!ok) return false;
+  dst = std::move(s);
+  return true;
+}
+
+}  // namespace sc
+
 namespace sc::pkg {
 
 ThirdPersonCamera::ThirdPersonCamera() {

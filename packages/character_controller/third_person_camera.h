@@ -6,8 +6,8 @@
 // holds still (`followsInput` off). Pitch stays within the state's vertical limits. The shown
 // rotation eases towards the wanted one by `smoothCameraRotation` per second.
 //
-// States are named presets ("Default", "fixed", "OctopusState" are built in; scene code may
-// add more to `states`). ChangeState copies a preset into `currentState` at once;
+// States are named presets ("Default", "fixed", "OctopusState" are built in; scene data may
+// replace them or add more in `states`). ChangeState copies a preset into `currentState` at once;
 // ChangeStateSmooth blends the distance and height there over about 1 / stateBlendSpeed s.
 // Game code may write `currentState` fields directly; the next ChangeState overwrites them.
 #pragma once
@@ -28,6 +28,24 @@ struct ThirdPersonCameraState {
   float yMaxLimit = 80;          // degrees of pitch, up
   bool followsInput = true;
 };
+
+}  // namespace sc::pkg
+
+namespace sc {
+
+// A camera preset as scene data, in slot order:
+// {"name": "Default", "defaultDistance": 3, "height": 2.6, "rotationOffset": [7.92, 0],
+//  "yMinLimit": -20, "yMaxLimit": 15, "followsInput": true} (the last five optional).
+template <>
+struct FieldCodec<pkg::ThirdPersonCameraState> {
+  static FieldType Type();
+  static Value Get(const pkg::ThirdPersonCameraState& s);
+  static bool Set(pkg::ThirdPersonCameraState& dst, const Value& v);
+};
+
+}  // namespace sc
+
+namespace sc::pkg {
 
 class ThirdPersonCamera : public Component {
   SC_COMPONENT(ThirdPersonCamera, Component)
@@ -68,6 +86,8 @@ class ThirdPersonCamera : public Component {
     SC_FIELD(t, horizontalRotationSpeed);
     SC_FIELD(t, verticalRotationSpeed);
     SC_FIELD(t, stateBlendSpeed);
+    SC_FIELD(t, currentState);
+    SC_FIELD(t, states);
     SC_OP(t, ChangeState);
     SC_OP(t, ChangeStateSmooth);
     SC_OP(t, SnapToTarget);

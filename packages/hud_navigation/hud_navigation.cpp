@@ -12,8 +12,15 @@ void HudNavigationSystem::Start() {
   for (HudNavigationElement* e : found) AddElement(e);
 }
 
+void HudNavigationElement::Awake() {
+  if (auto* system = GetWorld().FindFirstOfType<HudNavigationSystem>(true)) {
+    system->AddElement(this);
+  }
+}
+
 void HudNavigationSystem::AddElement(HudNavigationElement* element) {
   if (!element) return;
+  std::erase_if(elements_, [](const Ref<HudNavigationElement>& e) { return !e; });
   for (const auto& e : elements_) {
     if (e == element) return;
   }

@@ -21,6 +21,9 @@ class HudNavigationElement : public Component {
   float DistanceToPlayer() const { return distance_; }
   bool IsInRange() const { return inRange_; }
 
+  // An element created after the system started (a spawned mission marker) joins it here.
+  void Awake() override;
+
   static void Describe(TypeBuilder<HudNavigationElement>& t) {
     SC_FIELD(t, showRange);
     SC_FIELD(t, indicator);

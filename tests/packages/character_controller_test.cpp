@@ -226,3 +226,31 @@ TEST_F(RobotWallTest, TriggersAndItsOwnLayerDoNotBlock) {
 
 }  // namespace
 }  // namespace sc::pkg::test
+
+namespace sc::pkg::test {
+namespace {
+
+TEST(ThirdPersonCameraData, PresetsComeFromSceneDataAsRecords) {
+  World world;
+  auto* camera = world.CreateObject("Cam").AddComponent<ThirdPersonCamera>();
+  const FieldInfo* states = ThirdPersonCamera::StaticType().FindField("states");
+  ASSERT_NE(states, nullptr);
+  ValueList presets{Value(ValueList{Value("Default"), Value(3), Value(2.6f), Value(Vec2{7.92f, 0}),
+                                    Value(-20), Value(15)}),
+                    Value(ValueList{Value("fixed"), Value(), Value(), Value(), Value(), Value(),
+                                    Value(false)})};
+  ASSERT_TRUE(states->set(*camera, Value(presets)));
+  camera->ChangeState("Default");
+  EXPECT_EQ(camera->currentState.defaultDistance, 3);
+  EXPECT_EQ(camera->currentState.height, 2.6f);
+  EXPECT_EQ(camera->currentState.yMaxLimit, 15);
+  EXPECT_TRUE(camera->currentState.followsInput);
+  camera->ChangeState("fixed");
+  EXPECT_EQ(camera->currentState.defaultDistance, 2.5f) << "left out: the package's value";
+  EXPECT_FALSE(camera->currentState.followsInput);
+  EXPECT_FALSE(states->set(*camera, Value(ValueList{Value(ValueList{Value(4)})})))
+      << "a preset needs its name";
+}
+
+}  // namespace
+}  // namespace sc::pkg::test

@@ -35,6 +35,19 @@ TEST_F(NavigationStandIns, MinimapAndMarkersFollowWhicheverBodyIsTheTarget) {
   EXPECT_FALSE(marker->IsInRange()) << "64 m away";
 }
 
+TEST_F(NavigationStandIns, AMarkerSpawnedAfterTheSystemStartedIsMeasuredToo) {
+  SceneObject& robot = world.CreateObject("Robot");
+  auto* hud = world.CreateObject("Hud").AddComponent<HudNavigationSystem>();
+  hud->SetPlayerController(&robot);
+  Frames(1);
+  SceneObject& goal = world.CreateObject("Goal");
+  goal.SetPosition({0, 0, 12});
+  auto* marker = goal.AddComponent<HudNavigationElement>();
+  Frames(1);
+  EXPECT_NEAR(marker->DistanceToPlayer(), 12, 1e-4f);
+  EXPECT_TRUE(marker->IsInRange());
+}
+
 TEST(WeaponSystem, TheShootingSwitchBelongsToItsWorld) {
   World a;
   World b;

@@ -54,6 +54,20 @@ TEST_F(AgentInWorld, WalksItsObjectToTheDestination) {
   EXPECT_LT(Angle(Enemy().Forward(), Vec3{last.x, 0, last.z}), 2.0f);
 }
 
+TEST_F(AgentInWorld, AnInitialDestinationFromSceneDataStartsTheWalk) {
+  SceneObject& goal = world.CreateObject("goal");
+  goal.SetPosition(kNorth);
+  SceneObject& o = world.CreateObject("escort");
+  o.SetActive(false);
+  o.SetPosition(kSouth);
+  auto* escort = o.AddComponent<NavMeshAgent>();
+  escort->initialDestination = &goal;
+  o.SetActive(true);
+  world.Step(kFrame);
+  EXPECT_TRUE(escort->HasPath());
+  EXPECT_NEAR(Distance(escort->Destination(), kNorth), 0, 0.5f);
+}
+
 TEST_F(AgentInWorld, OperationsAreBoundByTheirDataNames) {
   ASSERT_TRUE(agent->CallOperation("SetDestination", Value(kNorth)));
   EXPECT_TRUE(agent->HasPath());

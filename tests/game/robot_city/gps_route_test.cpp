@@ -1,6 +1,7 @@
 // The GPS route and the map line over the navigation mesh.
 #include "engine/render/line_renderer.h"
 #include "game/robot_city/gps_handler.h"
+#include "game/robot_city/gps_target.h"
 #include "game/robot_city/map_line.h"
 #include "tests/game/robot_city/robot_city_world.h"
 
@@ -137,6 +138,44 @@ TEST_F(MapRoute, UnreachableTargetEmptiesTheMapLine) {
   goal.SetPosition(kIsland);
   Frames(1);
   EXPECT_EQ(line->PositionCount(), 0);
+}
+
+}  // namespace
+}  // namespace sc::game::testing
+
+namespace sc::game::testing {
+namespace {
+
+// Mission destinations spawned at run time lead the GPS in their order, and the route is
+// wiped once the last is passed.
+class GpsDestinations : public GpsRoute {
+ protected:
+  GpsTarget* Destination(const char* name, Vec3 at, int order) {
+    SceneObject& o = At(name, at);
+    o.SetActive(false);
+    auto* t = o.AddComponent<GpsTarget>();
+    t->order = order;
+    return t;
+  }
+};
+
+TEST_F(GpsDestinations, TheRouteLeadsToTheFirstLiveDestinationAndIsWipedAfterTheLast) {
+  GpsTarget* second = Destination("Second", kNorth, 2);
+  GpsTarget* first = Destination("First", Vec3{8, 0, 20}, 1);
+  second->Object().SetActive(true);
+  first->Object().SetActive(true);
+  Frames(1);
+  EXPECT_EQ(gps->target.Get(), &first->Object());
+  EXPECT_FALSE(line->positions.empty());
+
+  world.Destroy(&first->Object());  // passed
+  Frames(1);
+  EXPECT_EQ(gps->target.Get(), &second->Object());
+
+  second->Object().SetActive(false);  // the mission ended
+  Frames(1);
+  EXPECT_EQ(gps->target.Get(), nullptr);
+  EXPECT_TRUE(line->positions.empty());
 }
 
 }  // namespace

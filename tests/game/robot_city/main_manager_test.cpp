@@ -84,6 +84,15 @@ TEST_F(MainManagerWorld, OpeningLogsTheStartParksTheDisplayCarAndShowsTheHudAfte
   EXPECT_EQ(m.currentState, 0);
 }
 
+TEST_F(MainManagerWorld, ACarTakenBeforeTheOpeningEndsKeepsTheCarHud) {
+  MainManager& m = Manager();
+  Seconds(2);
+  m.TransformToCar(false);
+  Seconds(4);
+  EXPECT_TRUE(m.carCanvas->ActiveSelf());
+  EXPECT_FALSE(m.tpsPlayerCanvas->ActiveSelf());
+}
+
 TEST_F(MainManagerWorld, ASecondCompletionInTheSameLevelOnlyStopsShooting) {
   InstallAds();
   MainMenuManager::LevelNum = 2;
