@@ -151,6 +151,7 @@ void PhysicsService::BodyLive(RigidBody& b) {
     d.mass = b.mass;
     d.drag = b.drag;
     d.angularDrag = b.angularDrag;
+    d.friction = b.friction;
     d.useGravity = b.useGravity;
     d.isKinematic = b.isKinematic;
     d.interpolate = b.interpolate;

@@ -59,6 +59,9 @@ struct BodyDesc {
   float mass = 1;           // kg, > 0 (smaller values are raised to 1e-4)
   float drag = 0;           // 1/s: velocity *= 1 / (1 + drag * dt) each tick
   float angularDrag = 0.05f;
+  // Surface friction 0..1 against what the body touches (combined by product with the other
+  // side's, which is 0.6 for every collider).
+  float friction = 0.6f;
   bool useGravity = true;   // gravity is -9.81 m/s² along y
   bool isKinematic = false; // follows SetBodyPose each tick, pushes dynamic bodies
   bool interpolate = false; // stored for the caller; the world itself does not interpolate

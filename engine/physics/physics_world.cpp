@@ -50,6 +50,12 @@ PhysicsWorld::Impl::Impl() {
   gCompoundCompoundChildShapePairCallback = &ChildShapesCollide;
   std::fill(std::begin(layerMatrix), std::end(layerMatrix), kAllLayers);
   queryObject.setCollisionShape(&querySphere);
+  // Room for a busy scene's contacts from the start, so that a body touching something new
+  // does not grow the lists in the middle of play.
+  constexpr size_t kContactRoom = 512;
+  previous.reserve(kContactRoom);
+  current.reserve(kContactRoom);
+  raw.reserve(kContactRoom);
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -210,6 +216,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
   btTransform pose = ToBt(desc.position, desc.rotation.Normalized());
   b.motion = std::make_unique<btDefaultMotionState>(pose);
   b.rb = MakeRigidBody(b.mass, pose, s.emptyShape);
+  b.rb->setFriction(std::clamp(desc.friction, 0.0f, 1.0f));
   b.rb->setUserIndex(-1);
   b.rb->setUserIndex2(static_cast<int>(index));
   b.lastPose = pose;
@@ -280,6 +287,10 @@ void PhysicsWorld::SetDrag(BodyId id, float drag) {
 float PhysicsWorld::GetDrag(BodyId id) const {
   const BodySlot* b = impl_->Body(id);
   return b ? b->drag : 0.0f;
+}
+
+void PhysicsWorld::SetFriction(BodyId id, float friction) {
+  if (BodySlot* b = impl_->Body(id)) b->rb->setFriction(std::clamp(friction, 0.0f, 1.0f));
 }
 
 void PhysicsWorld::SetAngularDrag(BodyId id, float drag) {

@@ -63,6 +63,7 @@ class PhysicsWorld {
   void SetDrag(BodyId id, float drag);
   float GetDrag(BodyId id) const;
   void SetAngularDrag(BodyId id, float drag);
+  void SetFriction(BodyId id, float friction);  // 0..1
   float GetAngularDrag(BodyId id) const;
   void SetUseGravity(BodyId id, bool use);
   bool GetUseGravity(BodyId id) const;

@@ -25,6 +25,11 @@ void RigidBody::SetAngularDrag(float value) {
   if (PhysicsWorld* p = Physics()) p->SetAngularDrag(id_, value);
 }
 
+void RigidBody::SetFriction(float value) {
+  friction = value;
+  if (PhysicsWorld* p = Physics()) p->SetFriction(id_, value);
+}
+
 void RigidBody::SetUseGravity(bool use) {
   useGravity = use;
   if (PhysicsWorld* p = Physics()) p->SetUseGravity(id_, use);

@@ -23,6 +23,7 @@ class RigidBody : public Component {
   float mass = 1;            // kg
   float drag = 0;            // 1/s, velocity *= 1 / (1 + drag * dt) per tick
   float angularDrag = 0.05f;
+  float friction = 0.6f;  // 0..1 against what the body touches
   bool useGravity = true;
   bool isKinematic = false;
   bool interpolate = false;  // kept for the renderer; the simulation ignores it
@@ -31,6 +32,7 @@ class RigidBody : public Component {
   void SetMass(float kg);
   void SetDrag(float value);
   void SetAngularDrag(float value);
+  void SetFriction(float value);
   void SetUseGravity(bool use);
   void SetKinematic(bool kinematic);
   void SetInterpolate(bool value);
@@ -65,6 +67,7 @@ class RigidBody : public Component {
     SC_FIELD(t, mass);
     SC_FIELD(t, drag);
     SC_FIELD(t, angularDrag);
+    SC_FIELD(t, friction);
     SC_FIELD(t, useGravity);
     SC_FIELD(t, isKinematic);
     SC_FIELD(t, interpolate);

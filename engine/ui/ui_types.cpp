@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -23,6 +24,7 @@ void RegisterUiTypes(Registry& registry) {
   registry.Add<Slider>();
   registry.Add<Toggle>();
   registry.Add<InputField>();
+  registry.Add<PointerEvents>();
 }
 
 }  // namespace sc

@@ -1,8 +1,47 @@
 #include "game/robot_city/nitro_custom.h"
 
+#include "game/menus/hub_prefs.h"
+#include "game/robot_city/main_manager.h"
+
 namespace sc::game {
 
-void NitroCustom::onButtonDown() {}
-void NitroCustom::onButtonUp() {}
+using hub::SetShown;
+
+sc::pkg::CarController* NitroCustom::ActiveVehicle() const {
+  if (carSceneManager) {
+    if (sc::pkg::CarController* car = carSceneManager->ActivePlayerVehicle()) return car;
+  }
+  return carCameraRef ? carCameraRef->playerCar.Get() : nullptr;
+}
+
+void NitroCustom::onButtonDown() {
+  sc::pkg::CarController* car = ActiveVehicle();
+  if (car) {
+    intialDF = car->downForce;
+    savedDownForce_ = true;
+  }
+  SetShown(nossound, true);
+  if (car) car->useNitro = true;
+  if (nos) nos->SetPressing(true);
+  if (PoliceCharTransformbtn) PoliceCharTransformbtn->SetInteractable(false);
+}
+
+void NitroCustom::onButtonUp() {
+  if (PoliceCharTransformbtn) PoliceCharTransformbtn->SetInteractable(true);
+  SetShown(nossound, false);
+  sc::pkg::CarController* car = ActiveVehicle();
+  // A release without a press first has no saved down force to put back.
+  if (car && savedDownForce_) car->downForce = intialDF;
+  savedDownForce_ = false;
+  MainManager* m = MainManager::instance.Get();
+  if (m && m->gas) m->gas->SetPressing(false);
+  if (car) car->useNitro = false;
+  if (nos) nos->SetPressing(false);
+  if (blurEffect) blurEffect->SetEnabled(false);
+  if (!car) return;
+  auto* powers = car->GetComponent<PowersHandler>();
+  if (!powers) powers = car->Object().GetComponentInChildren<PowersHandler>(true);
+  if (powers) SetShown(powers->nitroParticle, false);
+}
 
 }  // namespace sc::game

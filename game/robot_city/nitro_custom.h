@@ -22,7 +22,7 @@ class NitroCustom : public sc::Component {
   sc::Ref<sc::pkg::CarSceneManager> carSceneManager;
   sc::Ref<sc::SceneObject> nossound;
   sc::Ref<sc::Button> PoliceCharTransformbtn;  // locked while boosting
-  float intialDF = 0;  // the car's down force when boosting started
+  float intialDF = 0;                          // the car's down force when boosting started
 
   void onButtonDown();
   void onButtonUp();
@@ -38,6 +38,12 @@ class NitroCustom : public sc::Component {
     SC_OP(t, onButtonDown);
     SC_OP(t, onButtonUp);
   }
+
+ private:
+  // The scene manager's player car, else the car camera's; null when neither has one.
+  sc::pkg::CarController* ActiveVehicle() const;
+
+  bool savedDownForce_ = false;  // intialDF holds a value saved by a press
 };
 
 // On every player car: the nitro flame shown while boosting.

@@ -57,6 +57,15 @@ void CarController::Awake() {
   handbrakeKey_ = input.FindKey("Space");
   boostKey_ = input.FindKey("LeftShift");
   body_ = GetComponent<RigidBody>();
+  // The model steers about the up axis only: the body must not tip over its own wheels, and
+  // its yaw belongs to the steering (a frozen yaw would leave the car unable to turn).
+  if (RigidBody* body = body_.Get()) {
+    int bits = (body->constraints | kFreezeRotationX | kFreezeRotationZ) & ~kFreezeRotationY;
+    body->SetConstraints(bits);
+    // Rolling resistance, grip and braking are the model's: a body that also rubbed on the
+    // road would slow down twice and yaw off its line.
+    body->SetFriction(0);
+  }
   if (runEngineAtAwake) StartEngine();
 }
 
@@ -129,9 +138,10 @@ void CarController::UpdateNitro(float dt) {
   }
 }
 
-void CarController::SetBoosting(bool on) {
+void CarController::SetBoosting(bool on, bool withSound) {
   if (on == boosting_) return;
   boosting_ = on;
+  if (!withSound) return;
   AudioSource* sound = nitroSound.Get();
   if (!sound || !sound->IsActiveAndEnabled()) return;
   if (on && !sound->IsPlaying()) sound->Play();

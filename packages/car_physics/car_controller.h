@@ -3,9 +3,14 @@
 // Each physics tick the car's forward speed changes with gas, brake, handbrake, rolling
 // resistance and air drag, and the car turns about the world up axis by a bicycle model
 // whose lateral acceleration is capped by grip (what is asked beyond the cap shows as
-// sideways slip). Motion is kinematic on flat ground: the controller writes its object's
-// pose. A kinematic RigidBody on the car holds it still (a parked display car); a dynamic
-// body is not driven yet (the car still moves its object itself).
+// sideways slip). With a live dynamic RigidBody on the same object the model drives the
+// body: each tick it sets the body's horizontal velocity to heading × speed (the vertical
+// part is left to gravity and the ground) and its yaw rate; on Awake the controller freezes
+// the body's pitch and roll and frees its yaw, whatever the scene set.
+// The body answers back: a speed the body lost or gained beyond what ground friction
+// explains (a wall, another car, heavy drag) becomes the car's speed. A kinematic body
+// holds the car still (a parked display car). Without a body, or before it goes live, the
+// controller moves its object's pose itself on flat ground.
 //
 // Inputs: while `canControl` is set and `externalController` is not, every frame reads the
 // keyboard axes ("Vertical" gas/brake, "Horizontal" steering, keys "Space" handbrake and
@@ -86,10 +91,13 @@ class CarController : public Component {
   // 0..1 slides of the tyres: across (cornering beyond grip, handbrake) and along (wheelspin).
   float SidewaysSlip() const { return sideSlip_; }
   float ForwardSlip() const { return forwardSlip_; }
-  // Adds to the forward speed at once (m/s), as a velocity change along the car's axis.
-  void AddForwardVelocity(float deltaMs) { speed_ += deltaMs; }
+  // Adds to the forward speed at once (m/s), as a velocity change along the car's axis
+  // (applied to the dynamic body too when there is one).
+  void AddForwardVelocity(float deltaMs);
   // Sets the forward speed at once (m/s); teleports and parking use it.
-  void SetForwardSpeed(float speedMs) { speed_ = speedMs; }
+  void SetForwardSpeed(float speedMs);
+  // True while the car's dynamic body sleeps in the physics world (false without one).
+  bool IsAsleep() const;
 
   void Awake() override;
   void Start() override;
@@ -104,7 +112,9 @@ class CarController : public Component {
   virtual void UpdateNitro(float dt);
   // What the fuel rule burns in dt seconds at the current rpm.
   float FuelBurn(float dt) const { return engineRpm_ / 10000.0f * fuelConsumptionRate * dt; }
-  void SetBoosting(bool on);
+  // Marks the car boosting (its top speed rises by a quarter). With `withSound` the nitro
+  // sound starts when boosting starts and stops when it ends.
+  void SetBoosting(bool on, bool withSound = true);
 
  private:
   void GatherInputs();
@@ -112,6 +122,11 @@ class CarController : public Component {
   float StepSteering(float dt);
   void StepEngine(float dt);
   void Move(Vec3 heading, float yawRateDeg, float dt);
+  // The live dynamic body that carries the car, or null (none, kinematic, not live yet).
+  RigidBody* DrivenBody() const;
+  void ReadBodySpeed(const RigidBody& body, Vec3 heading, float dt);
+  void DriveBody(RigidBody& body, Vec3 heading, float yawRateDeg);
+  Vec3 Heading() const;
 
   Ref<CarSceneManager> sceneManager_;
   Ref<RigidBody> body_;

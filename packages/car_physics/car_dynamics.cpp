@@ -16,7 +16,55 @@ constexpr float kRpmRate = 4;
 constexpr float kShiftRpmShare = 0.4f;
 // Free revving at standstill reaches this share of the range at full gas.
 constexpr float kFreeRevShare = 0.3f;
+// The most speed sliding friction between the car's body and the ground takes away in one
+// second. The model already has its own rolling resistance, so a body that lost no more
+// than this keeps the model's speed; a bigger change (a wall, a push, drag) is real.
+constexpr float kGroundFrictionDecel = 5;  // m/s²
 }  // namespace
+
+RigidBody* CarController::DrivenBody() const {
+  RigidBody* body = body_.Get();
+  if (!body || body->isKinematic || !body->Id().IsValid()) return nullptr;
+  return body;
+}
+
+bool CarController::IsAsleep() const {
+  const RigidBody* body = DrivenBody();
+  return body && body->IsSleeping();
+}
+
+Vec3 CarController::Heading() const {
+  return ProjectOnPlane(Object().Forward(), Vec3::Up()).Normalized();
+}
+
+void CarController::AddForwardVelocity(float deltaMs) {
+  speed_ += deltaMs;
+  if (RigidBody* body = DrivenBody()) {
+    body->AddForce(Heading() * deltaMs, ForceMode::VelocityChange);
+  }
+}
+
+void CarController::SetForwardSpeed(float speedMs) {
+  speed_ = speedMs;
+  if (RigidBody* body = DrivenBody()) {
+    Vec3 v = body->Velocity();
+    body->SetVelocity(Heading() * speedMs + Vec3{0, v.y, 0});
+  }
+}
+
+void CarController::ReadBodySpeed(const RigidBody& body, Vec3 heading, float dt) {
+  float actual = Dot(body.Velocity(), heading);
+  if (std::fabs(actual - speed_) > kGroundFrictionDecel * dt) speed_ = actual;
+}
+
+void CarController::DriveBody(RigidBody& body, Vec3 heading, float yawRateDeg) {
+  // A car at rest is left to the physics so its body can fall asleep (every velocity write
+  // wakes it).
+  if (speed_ == 0 && yawRateDeg == 0) return;
+  Vec3 v = body.Velocity();
+  body.SetVelocity(heading * speed_ + Vec3{0, v.y, 0});
+  body.SetAngularVelocity({0, yawRateDeg * kDeg2Rad, 0});
+}
 
 void CarController::StepDynamics(float dt) {
   RigidBody* body = body_.Get();
@@ -26,7 +74,9 @@ void CarController::StepDynamics(float dt) {
     StepEngine(dt);
     return;
   }
-  Vec3 heading = ProjectOnPlane(Object().Forward(), Vec3::Up()).Normalized();
+  Vec3 heading = Heading();
+  RigidBody* driven = DrivenBody();
+  if (driven) ReadBodySpeed(*driven, heading, dt);
   float v = speed_;
   bool drive = engineRunning_ && HasFuel();
   float forwardTop = maxSpeed / kKmhPerMs;
@@ -53,7 +103,12 @@ void CarController::StepDynamics(float dt) {
   speed_ = Clamp(v, -reverseTop, limit);
   forwardSlip_ = drive ? inputs.gas * Clamp01(1 - std::fabs(speed_) / kWheelspinSpeed) * 0.3f : 0;
 
-  Move(heading, StepSteering(dt), dt);
+  float yawRateDeg = StepSteering(dt);
+  if (driven) {
+    DriveBody(*driven, heading, yawRateDeg);
+  } else {
+    Move(heading, yawRateDeg, dt);
+  }
   StepEngine(dt);
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "app/headless/script.h"
 #include "app/headless/script_runner.h"
+#include "engine/ui/text.h"
 
 namespace sc::app {
 namespace {
@@ -47,6 +50,44 @@ TEST(Script, ExpectationComparisons) {
   bool ok = false;
   std::string error;
   EXPECT_FALSE(CompareExpectation("abc", "<", "b", ok, error)) << "ordering needs numbers";
+}
+
+// Runs `text` against a bare runtime whose world the test has filled.
+int RunText(Runtime& rt, const std::string& text, std::string& out, std::string& err) {
+  std::vector<ScriptLine> lines;
+  std::string error;
+  EXPECT_TRUE(ParseScriptText(text, lines, error)) << error;
+  std::ostringstream o, e;
+  ScriptRunner runner(rt, 60, o, e);
+  int code = runner.Run(lines, "t.play");
+  out = o.str();
+  err = e.str();
+  return code;
+}
+
+TEST(ScriptRunner, QuotedPathsAndTellingDestroyedFromHidden) {
+  Runtime rt{RuntimeConfig{}};
+  World& w = rt.GetWorld();
+  SceneObject& sources = w.CreateObject("All Audio Sources");
+  w.CreateObject("Music Box", &sources).SetActive(false);
+  w.CreateObject("Sign", &sources).AddComponent<Text>()->text = "old";
+  w.Destroy(&w.CreateObject("Horn", &sources));
+  std::string out, err;
+  int code = RunText(rt,
+                     "expect active \"All Audio Sources\" == true\n"
+                     "print active \"All Audio Sources/Music Box\"\n"
+                     "print exists \"All Audio Sources/Music Box\"\n"
+                     "print exists \"All Audio Sources/Horn\"\n"
+                     "print exists Nowhere\n"
+                     "set \"All Audio Sources/Sign:Text.text\" \"new text\"\n"
+                     "expect field \"All Audio Sources/Sign:Text.text\" == \"new text\"\n"
+                     "expect text \"All Audio Sources/Sign\" == \"new text\"\n"
+                     "frames 1\n"
+                     "print exists \"All Audio Sources/Horn\"\n",
+                     out, err);
+  EXPECT_EQ(code, kExitOk) << err;
+  EXPECT_EQ(out, "false\ntrue\nfalse\nfalse\nfalse\n")
+      << "hidden objects exist; destroyed ones, pending or gone, do not";
 }
 
 }  // namespace

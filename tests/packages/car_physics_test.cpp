@@ -149,6 +149,85 @@ TEST_F(CarTest, AKinematicBodyHoldsTheCarStill) {
   EXPECT_EQ(parked->Speed(), 0);
 }
 
+// A car on a dynamic body over a static ground slab whose top is at y = 0.
+class DynamicCarTest : public CarTest {
+ protected:
+  DynamicCarTest() {
+    InstallPhysics(world);
+    SceneObject& ground = world.CreateObject("Ground");
+    ground.SetPosition({0, -0.5f, 0});
+    ground.AddComponent<BoxCollider>()->SetSize({400, 1, 400});
+  }
+  CarController& MakeBodyCar(Vec3 at) {
+    SceneObject& o = world.CreateObject("BodyCar");
+    o.SetPosition(at);
+    body = o.AddComponent<RigidBody>();
+    body->SetMass(1200);
+    body->SetConstraints(kFreezeRotation);  // the car frees the yaw it steers with
+    o.AddComponent<BoxCollider>()->SetSize({2, 1, 4});
+    auto* c = o.AddComponent<CarController>();
+    c->externalController = true;
+    return *c;
+  }
+  RigidBody* body = nullptr;
+};
+
+TEST_F(DynamicCarTest, ADynamicCarFallsOntoTheGroundStaysUprightAndDrives) {
+  CarController& c = MakeBodyCar({0, 5, 0});
+  Seconds(2);
+  EXPECT_NEAR(c.Object().Position().y, 0.5f, 0.05f) << "rests on the ground";
+  c.inputs.gas = 1;
+  c.inputs.steer = 0.3f;
+  Seconds(3);
+  EXPECT_GT(c.Speed(), 30);
+  EXPECT_NEAR(body->Velocity().Length(), c.ForwardSpeed(), 0.2f) << "the body carries the speed";
+  EXPECT_GT(Dot(c.Object().Up(), Vec3::Up()), 0.999f) << "pitch and roll stay locked";
+  EXPECT_GT(c.Object().EulerAngles().y, 5) << "steering right turns the body right";
+  float before = body->Velocity().Length();
+  c.AddForwardVelocity(5);
+  EXPECT_NEAR(body->Velocity().Length(), before + 5, 0.01f) << "a push reaches the body";
+  EXPECT_NEAR(c.Object().Position().y, 0.5f, 0.05f);
+}
+
+TEST_F(DynamicCarTest, DrivingIntoABuildingStopsTheCar) {
+  SceneObject& wall = world.CreateObject("Building");
+  wall.SetPosition({0, 2, 25});
+  wall.AddComponent<BoxCollider>()->SetSize({20, 4, 2});
+  CarController& c = MakeBodyCar({0, 0.5f, 0});
+  c.inputs.gas = 1;
+  Seconds(2);
+  EXPECT_GT(c.Speed(), 30);
+  Seconds(4);
+  EXPECT_LT(c.Object().Position().z, 24 - 2 + 0.1f) << "held at the wall";
+  EXPECT_GT(c.Object().Position().z, 20);
+  EXPECT_LT(c.Speed(), 1) << "the speed collapses to what the body does";
+}
+
+TEST_F(DynamicCarTest, HeavyDragStopsARollingParkedCar) {
+  struct Row {
+    float drag;
+    bool stops;
+  };
+  const Row rows[] = {{0.01f, false}, {10, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.drag);
+    CarController& c = MakeBodyCar({row.stops ? 20.0f : -20.0f, 0.5f, 0});
+    Frames(1);
+    body->SetDrag(row.drag);
+    c.KillEngine();
+    c.SetForwardSpeed(15);
+    Seconds(3);
+    if (row.stops) {
+      EXPECT_LT(c.Speed(), 0.1f);
+      Seconds(4);
+      EXPECT_TRUE(c.IsAsleep()) << "a car at rest lets its body sleep";
+    } else {
+      EXPECT_GT(c.ForwardSpeed(), 12);
+      EXPECT_FALSE(c.IsAsleep());
+    }
+  }
+}
+
 TEST_F(CarTest, TheCameraFollowsBehindAndAboveItsCar) {
   auto* camera = world.CreateObject("CarCam").AddComponent<CarCamera>();
   camera->SetTarget(&car);

@@ -65,8 +65,12 @@ TEST_F(InputMapTest, ButtonsKeysAndPointer) {
   EXPECT_FLOAT_EQ(state.GetAxis("Mouse ScrollWheel"), 0.2f);
   EXPECT_TRUE(state.GetKeyDown("Space"));
   EXPECT_TRUE(state.GetKeyDown("Left Shift"));
+  EXPECT_TRUE(state.GetKeyDown("LeftShift")) << "the car's boost key";
+  EXPECT_TRUE(state.GetKeyDown("RightShift"));
   Feed({Key(SDLK_LSHIFT, false)});
   EXPECT_TRUE(state.GetButton("CrossHairRun")) << "the other Shift still holds it";
+  EXPECT_TRUE(state.GetKeyUp("LeftShift")) << "both names let go together";
+  EXPECT_TRUE(state.GetKeyUp("Left Shift"));
   Feed({Key(SDLK_RSHIFT, false), Mouse(SDL_MOUSEBUTTONUP), Mouse(SDL_MOUSEMOTION, 9, 9)});
   EXPECT_TRUE(state.GetButtonUp("CrossHairRun"));
   EXPECT_TRUE(state.GetButtonUp("Fire1"));
