@@ -174,9 +174,12 @@ bool Probe::EvalLog(const std::string& count, std::string& text, std::string& er
   return true;
 }
 
-bool Probe::Evaluate(const std::vector<std::string>& form, std::string& text,
+bool Probe::Evaluate(const std::vector<std::string>& quoted, std::string& text,
                      std::string& error) const {
-  if (form.empty()) return error = "print what?", false;
+  if (quoted.empty()) return error = "print what?", false;
+  // Paths and names with spaces come quoted ("All Audio Sources"); the forms see them bare.
+  std::vector<std::string> form = quoted;
+  for (size_t i = 1; i < form.size(); ++i) Unquote(quoted[i], form[i]);
   const std::string& what = form[0];
   auto arg = [&](size_t i) { return i < form.size() ? form[i] : std::string(); };
   if (what == "scene") return text = rt_.Scenes().ActiveSceneName(), true;
@@ -187,6 +190,11 @@ bool Probe::Evaluate(const std::vector<std::string>& form, std::string& text,
   if (what == "text" && form.size() == 2) return EvalText(arg(1), "Text", "text", text, error);
   if (what == "fill" && form.size() == 2) return EvalText(arg(1), "Image", "fillAmount", text, error);
   if (what == "log" && form.size() == 2) return EvalLog(arg(1), text, error);
+  if (what == "exists" && form.size() == 2) {
+    SceneObject* o = FindObject(arg(1));
+    text = o && !o->IsDestroyPending() ? "true" : "false";
+    return true;
+  }
   if (what == "active" && form.size() == 2) {
     SceneObject* o = FindObject(arg(1));
     text = o && o->ActiveInHierarchy() ? "true" : "false";

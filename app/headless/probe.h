@@ -31,6 +31,7 @@ class Probe {
   static Value ParseLoose(const std::string& token);
 
   // Evaluates a print form (the tokens after "print"); false with an error for bad forms.
+  // Quoted arguments are unquoted first, for every form (added ones too).
   bool Evaluate(const std::vector<std::string>& form, std::string& text, std::string& error) const;
   void RememberLog(const std::string& line);
   // Adds a print form (the first token of the form picks it).

@@ -231,7 +231,9 @@ int ScriptRunner::Set(const ScriptLine& l) {
 int ScriptRunner::SetStatic(const ScriptLine& l) {
   if (l.tokens.size() != 4) return Error(l, "set static TYPE.FIELD VALUE");
   std::string typeName, member, error;
-  if (!Probe::SplitMember(l.tokens[2], typeName, member)) return Error(l, "expected TYPE.FIELD");
+  if (!Probe::SplitMember(InputName(l.tokens[2]), typeName, member)) {
+    return Error(l, "expected TYPE.FIELD");
+  }
   const TypeInfo* type = rt_.GetRegistry().Find(typeName);
   if (!type) return Error(l, "unknown type " + typeName);
   const StaticFieldInfo* f = type->FindStatic(member);
@@ -244,7 +246,7 @@ int ScriptRunner::SetStatic(const ScriptLine& l) {
 
 int ScriptRunner::SetPref(const ScriptLine& l) {
   if (l.tokens.size() != 5) return Error(l, "set pref KEY int|float|string VALUE");
-  const std::string& key = l.tokens[2];
+  const std::string key = InputName(l.tokens[2]);
   const std::string& kind = l.tokens[3];
   Value v = Probe::ParseLoose(l.tokens[4]);
   float f = 0;

@@ -31,7 +31,7 @@ void Hud::DrawMapping() const {
   ImVec2 display = ImGui::GetIO().DisplaySize;
   ImGui::SetNextWindowPos(ImVec2(display.x * 0.5f, display.y * 0.5f), ImGuiCond_Always,
                           ImVec2(0.5f, 0.5f));
-  ImGui::SetNextWindowSize(ImVec2(560, 300), ImGuiCond_Always);
+  ImGui::SetNextWindowSize(ImVec2(600, 360), ImGuiCond_Always);
   ImGui::SetNextWindowBgAlpha(0.92f);
   if (ImGui::Begin(
           "Controls (F2)", nullptr,

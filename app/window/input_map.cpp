@@ -30,17 +30,35 @@ const std::vector<MappingRow>& InputMapper::Rows() {
       {"left mouse button, touch Fire", "button Fire1"},
       {"Q, touch Q", "button Q"},
       {"Shift, touch Run", "button CrossHairRun"},
-      {"any key", "the key by its SDL name (Space, Return, ...)"},
+      {"any key", "the key by its SDL name (Space, Return, Left Shift, ...)"},
+      {"keys named with spaces", "also the name without them (LeftShift, PageUp, ...)"},
+      {"Left Shift, Space (in a car)", "keys LeftShift (boost), Space (handbrake)"},
+      {"holding a pedal or nitro", "its onPointerDown, onPointerUp on release"},
       {"F1", "inspector"},
       {"F2", "this help"},
   };
   return rows;
 }
 
-const InputSink::KeyChannel& InputMapper::KeyFor(SDL_Keycode sym) {
+std::string InputMapper::CompactKeyName(std::string_view sdlName) {
+  std::string compact;
+  for (char c : sdlName) {
+    if (c != ' ') compact += c;
+  }
+  return compact;
+}
+
+const InputMapper::KeyChannels& InputMapper::KeyFor(SDL_Keycode sym) {
   auto it = keys_.find(sym);
-  if (it == keys_.end()) it = keys_.emplace(sym, sink_.Key(SDL_GetKeyName(sym))).first;
-  return it->second;
+  if (it != keys_.end()) return it->second;
+  // Names resolve once per key, on its first press.
+  std::string name = SDL_GetKeyName(sym);
+  std::string compact = CompactKeyName(name);
+  KeyChannels channels;
+  channels.named = sink_.Key(name);
+  channels.hasCompact = compact != name && !compact.empty();
+  if (channels.hasCompact) channels.compact = sink_.Key(compact);
+  return keys_.emplace(sym, std::move(channels)).first->second;
 }
 
 bool InputMapper::IsDirection(SDL_Keycode sym) {
@@ -79,12 +97,14 @@ void InputMapper::SetStick(float x, float y) {
   PublishMoveAxes();
 }
 
-void InputMapper::OnKey(const SDL_KeyboardEvent& key, bool down) {
-  SDL_Keycode sym = key.keysym.sym;
+void InputMapper::OnKey(const SDL_KeyboardEvent& event, bool down) {
+  SDL_Keycode sym = event.keysym.sym;
   bool& held = held_[sym];
   if (held == down) return;  // auto-repeat, or a release we never saw pressed
   held = down;
-  sink_.SetKey(KeyFor(sym), down);
+  const KeyChannels& key = KeyFor(sym);
+  sink_.SetKey(key.named, down);
+  if (key.hasCompact) sink_.SetKey(key.compact, down);
   if (IsDirection(sym)) PublishMoveAxes();
   if (sym == SDLK_q) sink_.SetButton(q_, down);
   if (sym == SDLK_LSHIFT || sym == SDLK_RSHIFT) {

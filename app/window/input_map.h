@@ -4,9 +4,13 @@
 //   wheel -> "Mouse ScrollWheel" (0.1 per notch)
 //   left mouse button -> "Fire1"; Q -> "Q"; either Shift -> "CrossHairRun"
 //   every key, those above included, -> the key named as SDL names it ("Space", "Left Shift")
+//     and, for names with spaces, also without them ("LeftShift", "PageUp"): the game's
+//     packages read keys by the compact names
 // Clicks and drags that start over the UI, and typing into a UI text box, stay with the UI.
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -37,6 +41,9 @@ class InputMapper {
   const InputSink::ButtonChannel& QButton() const { return q_; }
   const InputSink::ButtonChannel& Run() const { return run_; }
 
+  // SDL's key name without its spaces ("Left Shift" -> "LeftShift").
+  static std::string CompactKeyName(std::string_view sdlName);
+
   // For the F2 help.
   static const std::vector<MappingRow>& Rows();
 
@@ -46,12 +53,18 @@ class InputMapper {
   static bool IsDirection(SDL_Keycode sym);
   float Held(SDL_Keycode a, SDL_Keycode b) const;  // 1 when either key is held
   void PublishMoveAxes();
-  const InputSink::KeyChannel& KeyFor(SDL_Keycode sym);
+  // A key's channels: SDL's name, and the compact name when it differs.
+  struct KeyChannels {
+    InputSink::KeyChannel named;
+    InputSink::KeyChannel compact;
+    bool hasCompact = false;
+  };
+  const KeyChannels& KeyFor(SDL_Keycode sym);
 
   InputSink& sink_;
   InputSink::AxisChannel horizontal_, vertical_, mouseX_, mouseY_, wheel_;
   InputSink::ButtonChannel fire1_, q_, run_;
-  std::unordered_map<SDL_Keycode, InputSink::KeyChannel> keys_;
+  std::unordered_map<SDL_Keycode, KeyChannels> keys_;
   std::unordered_map<SDL_Keycode, bool> held_;
   int shiftsHeld_ = 0;
   float stickX_ = 0, stickY_ = 0;

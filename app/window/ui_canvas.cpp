@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/pointer_events.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -22,7 +23,7 @@ bool HasCanvasAbove(const SceneObject& o) {
 }  // namespace
 
 UiCanvasLayer::UiCanvasLayer(Runtime& runtime, InputSink& sink, const UiFonts& fonts)
-    : rt_(runtime), graphics_(fonts), controls_(sink) {}
+    : rt_(runtime), graphics_(fonts), controls_(sink), hold_(sink) {}
 
 void UiCanvasLayer::CollectCanvases() {
   canvases_.clear();
@@ -43,7 +44,9 @@ void UiCanvasLayer::Draw(Vec2 screen) {
   pointerOverUi_ = false;
   CollectCanvases();
   draw_ = ImGui::GetWindowDrawList();
+  hold_.BeginFrame();
   for (const Canvas* c : canvases_) DrawCanvas(*c, screen);
+  hold_.EndFrame(ImGui::IsMouseDown(ImGuiMouseButton_Left));
 }
 
 void BeginGameLayer(Vec2 screen) {
@@ -104,9 +107,16 @@ void UiCanvasLayer::DrawElement(SceneObject& o, const UiElement& e) {
   }
   if (!raycasts) return;
   bool took = false;
+  bool pressed = false;
+  auto* hold = o.GetComponent<PointerEvents>();
+  if (hold && !hold->IsActiveAndEnabled()) hold = nullptr;
   if (auto* b = o.GetComponent<Button>(); b && b->IsActiveAndEnabled()) {
     took |= controls_.DoButton(*draw_, *b, e);
+    pressed = controls_.ButtonPressed();
+  } else if (hold) {
+    took |= controls_.DoHoldArea(*hold, e, pressed);
   }
+  if (hold) hold_.Offer(*hold, pressed);
   if (auto* t = o.GetComponent<Toggle>(); t && t->IsActiveAndEnabled()) {
     took |= controls_.DoToggle(*draw_, *t, e);
   }

@@ -10,6 +10,7 @@
 
 #include "app/window/imgui_layer.h"
 #include "app/window/input_sink.h"
+#include "app/window/pointer_hold.h"
 #include "app/window/ui_controls.h"
 #include "app/window/ui_element.h"
 #include "app/window/ui_graphics.h"
@@ -26,6 +27,8 @@ class UiCanvasLayer {
   void Draw(Vec2 screen);
   // The mouse was over an element that stops taps (a raycast target or a control).
   bool PointerOverUi() const { return pointerOverUi_; }
+  // Lets go of a held press-and-hold element (the window lost focus).
+  void ReleasePointer() { hold_.Release(); }
 
  private:
   void CollectCanvases();
@@ -36,6 +39,7 @@ class UiCanvasLayer {
   Runtime& rt_;
   UiGraphics graphics_;
   UiControls controls_;
+  PointerHold hold_;
   ImDrawList* draw_ = nullptr;
   std::vector<Canvas*> canvases_;
   bool pointerOverUi_ = false;

@@ -34,6 +34,7 @@ void UiControls::RecordCall(const SceneObject& o, const char* type, const char* 
 }
 
 bool UiControls::DoButton(ImDrawList& draw, Button& button, const UiElement& e) {
+  buttonPressed_ = false;
   // A button with no graphic of its own would be invisible: give it a plain face.
   if (!button.GetComponent<Graphic>()) {
     draw.AddRectFilled(e.min, e.max, ToImColor({0.85f, 0.87f, 0.9f, 0.35f}, e.alpha), 6);
@@ -44,12 +45,21 @@ bool UiControls::DoButton(ImDrawList& draw, Button& button, const UiElement& e) 
     return e.Hovered();
   }
   bool clicked = ItemOver(e, &button);
+  buttonPressed_ = ImGui::IsItemActivated();
   if (ImGui::IsItemActive()) {
     draw.AddRectFilled(e.min, e.max, IM_COL32(0, 0, 0, 60));
   } else if (ImGui::IsItemHovered()) {
     draw.AddRectFilled(e.min, e.max, IM_COL32(255, 255, 255, 40));
   }
   if (clicked) ScriptDriver::ClickButton(sink_, button);
+  return ImGui::IsItemHovered() || ImGui::IsItemActive();
+}
+
+bool UiControls::DoHoldArea(PointerEvents& events, const UiElement& e, bool& pressed) {
+  pressed = false;
+  if (!events.AcceptsPress()) return e.Hovered();
+  ItemOver(e, &events);
+  pressed = ImGui::IsItemActivated();
   return ImGui::IsItemHovered() || ImGui::IsItemActive();
 }
 

@@ -3,6 +3,8 @@
 // the recording as the script command that repeats it: `click PATH` for buttons, and
 // `call PATH:Toggle.Click`, `call PATH:Slider.SetValue V`, `call PATH:InputField.SubmitText
 // "..."` for the others. Controls that are not interactable look dimmed and take nothing.
+// Press-and-hold elements (PointerEvents) report where the press landed; PointerHold
+// keeps them held.
 #pragma once
 
 #include <string>
@@ -11,6 +13,7 @@
 #include "app/window/ui_element.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/pointer_events.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 
@@ -27,6 +30,12 @@ class UiControls {
   bool DoToggle(ImDrawList& draw, Toggle& toggle, const UiElement& e);
   bool DoSlider(ImDrawList& draw, Slider& slider, const UiElement& e);
   bool DoInputField(ImDrawList& draw, UiGraphics& graphics, InputField& field, const UiElement& e);
+  // A press-and-hold element without a Button: takes the press over its rectangle.
+  // `pressed`: the mouse went down on it this frame.
+  bool DoHoldArea(PointerEvents& events, const UiElement& e, bool& pressed);
+  // Whether the mouse went down on the button of the last DoButton call this frame (a
+  // Button with PointerEvents takes both its click and the hold through one item).
+  bool ButtonPressed() const { return buttonPressed_; }
 
  private:
   static void Dim(ImDrawList& draw, const UiElement& e);
@@ -35,6 +44,7 @@ class UiControls {
   InputSink& sink_;
   const InputField* editing_ = nullptr;  // the field whose text the player is typing
   std::string editText_;
+  bool buttonPressed_ = false;
 };
 
 }  // namespace sc::app

@@ -198,6 +198,7 @@ void WindowApp::SetFocused(bool focused) {
   if (focused == focused_) return;
   focused_ = focused;
   if (!focused) mapper_->ReleaseAll();
+  if (!focused && parts_) parts_->ui.ReleasePointer();
   sink_->RecordLine(focused ? "focus gained" : "focus lost");
   runtime_->Focus(focused);
 }
@@ -240,6 +241,9 @@ void WindowApp::DrawOverlays() {
   // ImGui works in window points, which differ from drawable pixels on dense screens.
   float w = ImGui::GetIO().DisplaySize.x, h = ImGui::GetIO().DisplaySize.y;
   WindowParts& p = *parts_;
+  ImDrawList& underUi = *ImGui::GetBackgroundDrawList();
+  p.markers.Draw(runtime_->GetWorld(), drawList_, {w, h}, underUi);
+  p.minimap.Draw(runtime_->GetWorld(), {w, h}, underUi);
   BeginGameLayer({w, h});
   p.ui.Draw({w, h});
   p.touch.Draw(w, h);

@@ -1,5 +1,6 @@
 // The parts drawn over the 3D view, each one concern: the game's UI, the touch controls,
-// the platform services (ads, dialogs, vibration), the inspector, and audio. They are made
+// the platform services (ads, dialogs, vibration), the inspector, audio, and under the UI
+// the navigation markers and the minimap. They are made
 // once the runtime exists and go before it.
 #pragma once
 
@@ -7,6 +8,8 @@
 #include "app/window/imgui_layer.h"
 #include "app/window/input_map.h"
 #include "app/window/inspector.h"
+#include "app/window/minimap_view.h"
+#include "app/window/nav_markers.h"
 #include "app/window/platform_overlay.h"
 #include "app/window/touch_controls.h"
 #include "app/window/ui_canvas.h"
@@ -18,13 +21,16 @@ struct WindowParts {
       : ui(runtime, mapper.Sink(), fonts),
         touch(mapper),
         platform(runtime, mapper.Sink(), fonts),
-        inspector(runtime, mapper.Sink()) {}
+        inspector(runtime, mapper.Sink()),
+        minimap(runtime.GetRegistry()) {}
 
   UiCanvasLayer ui;
   TouchControls touch;
   PlatformOverlay platform;
   Inspector inspector;
   AudioOutput audio;
+  NavMarkers markers;
+  MinimapView minimap;
   // Last frame: the mouse was over something of the UI, so clicks there are not the game's.
   bool pointerOverUi = false;
 };

@@ -28,7 +28,7 @@ void SetBody(sc::SceneObject* car, bool kinematic, float drag) {
   if (!car) return;
   if (auto* body = car->GetComponent<sc::RigidBody>()) {
     body->SetKinematic(kinematic);
-    body->drag = drag;
+    body->SetDrag(drag);
   }
 }
 
@@ -140,7 +140,7 @@ void MainManager::showTpsFromCar(bool ad_call) {
   fadeIN();
   SetShown(carCanvas, false);
   if (auto* body = spawnedMainCar ? spawnedMainCar->GetComponent<sc::RigidBody>() : nullptr) {
-    body->drag = kParkedDrag;
+    body->SetDrag(kParkedDrag);
   }
   SetEngine(spawnedMainCar.Get(), false);
   auto* seat = spawnedMainCar ? spawnedMainCar->GetComponent<VehicleLeavespawnPoint>() : nullptr;
