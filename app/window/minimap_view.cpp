@@ -12,7 +12,7 @@ namespace {
 // As parts of the window's height: 180 px and 108 px in a 720 px window. The top offset
 // keeps the inset clear of a top banner.
 constexpr float kInsetSize = 0.25f;
-constexpr float kInsetTop = 0.15f;
+constexpr float kInsetTop = 0.43f;  // share of the height: clear of the HUD bars above and the pedals below
 constexpr float kInsetMargin = 12;         // px from the window's left edge
 constexpr float kViewHalfAngle = 0.5236f;  // 30°: what a camera `height` up sees either side
 constexpr int kGatherEveryFrames = 120;    // static boxes rarely change

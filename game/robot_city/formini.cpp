@@ -11,16 +11,17 @@ namespace sc::game {
 void Formini::OnEnable() { Invoke("RetargetToThisBody", kRetargetDelay); }
 
 // The minimap and the HUD markers are the scene manager's: without one in the scene they
-// stay where they are.
+// stay where they are. "Already follows a body" counts a body since destroyed: a car that
+// replaced the one the map was on takes the map over.
 void Formini::RetargetToThisBody() {
   if (!IsPlayer || !Object().ActiveInHierarchy()) return;
   SceneObject* body = &Object();
-  if (GpsHandler* gps = GpsHandler::instance.Get(); gps && gps->From) gps->From = body;
+  if (GpsHandler* gps = GpsHandler::instance.Get(); gps && gps->HasHadStart()) gps->SetFrom(body);
   if (const MainManager* manager = MainManager::instance.Get()) {
     sc::pkg::HudNavigationSystem* hud = manager->hudNavigationSystem.Get();
-    if (hud && hud->PlayerController()) hud->SetPlayerController(body);
+    if (hud && hud->HasHadPlayer()) hud->SetPlayerController(body);
     sc::pkg::Minimap* minimap = manager->miniMap.Get();
-    if (minimap && minimap->Target()) minimap->SetTarget(body);
+    if (minimap && minimap->HasHadTarget()) minimap->SetTarget(body);
   }
   const World& world = GetWorld();
   auto* car = GetComponent<sc::pkg::CarController>();

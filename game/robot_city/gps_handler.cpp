@@ -7,7 +7,10 @@
 
 namespace sc::game {
 
-void GpsHandler::Awake() { instance = this; }
+void GpsHandler::Awake() {
+  instance = this;
+  hadFrom_ = static_cast<bool>(From);
+}
 
 void GpsHandler::Update() {
   if (target) DrawLine(target.Get());

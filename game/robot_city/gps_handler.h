@@ -34,6 +34,12 @@ class GpsHandler : public sc::Component {
   void Awake() override;
   void Update() override;
 
+  // Whether the route has ever started at a body, even one since destroyed.
+  bool HasHadStart() const { return hadFrom_ || From; }
+  void SetFrom(sc::SceneObject* body) {
+    From = body;
+    hadFrom_ = hadFrom_ || body;
+  }
   // Drops the target and wipes the line.
   void clearNavi();
   // Mission destinations (GpsTarget) come and go: the route leads to the live one with the
@@ -59,6 +65,7 @@ class GpsHandler : public sc::Component {
   void RouteToFirstDestination();
 
   std::vector<sc::Ref<GpsTarget>> destinations_;
+  bool hadFrom_ = false;
 };
 
 }  // namespace sc::game

@@ -64,6 +64,8 @@ void MainManager::SpawnDisplayCar() {
   sc::SceneObject* spot = At(defaultCarsTransform, robot);
   if (!source || !spot) return;
   spawnedDefaultCar = &GetWorld().Instantiate(*source, spot->Position(), spot->Rotation());
+  // The parked display car is scenery, not a body of the player's: the map stays on the robot.
+  if (auto* map = spawnedDefaultCar->GetComponent<Formini>()) map->IsPlayer = false;
   if (auto* body = spawnedDefaultCar->GetComponent<sc::RigidBody>()) body->SetKinematic(true);
   spawnedDefaultCar->SetActive(true);
 }

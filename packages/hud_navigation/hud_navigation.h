@@ -41,8 +41,15 @@ class HudNavigationSystem : public Component {
   Ref<SceneObject> playerController;
   Ref<SceneObject> playerCamera;
 
-  void SetPlayerController(SceneObject* player) { playerController = player; }
+  void SetPlayerController(SceneObject* player) {
+    playerController = player;
+    hadPlayer_ = hadPlayer_ || player;
+  }
   SceneObject* PlayerController() const { return playerController.Get(); }
+  // Whether the markers have ever measured from a player, even one since destroyed.
+  bool HasHadPlayer() const { return hadPlayer_ || playerController; }
+
+  void Awake() override { hadPlayer_ = static_cast<bool>(playerController); }
   // Elements add themselves through the system (no per-frame lookups).
   void AddElement(HudNavigationElement* element);
   void RemoveElement(HudNavigationElement* element);
@@ -58,6 +65,7 @@ class HudNavigationSystem : public Component {
 
  private:
   std::vector<Ref<HudNavigationElement>> elements_;
+  bool hadPlayer_ = false;
 };
 
 void RegisterHudNavigation(Registry& registry);

@@ -15,9 +15,15 @@ class Minimap : public Component {
   float height = 100;  // m above the target
   bool rotateWithTarget = true;
 
-  void SetTarget(SceneObject* newTarget) { target = newTarget; }
+  void SetTarget(SceneObject* newTarget) {
+    target = newTarget;
+    hadTarget_ = hadTarget_ || newTarget;
+  }
   SceneObject* Target() const { return target.Get(); }
+  // Whether the map has ever followed something, even a body since destroyed.
+  bool HasHadTarget() const { return hadTarget_ || target; }
 
+  void Awake() override { hadTarget_ = static_cast<bool>(target); }
   void LateUpdate() override;
 
   static void Describe(TypeBuilder<Minimap>& t) {
@@ -26,6 +32,9 @@ class Minimap : public Component {
     SC_FIELD(t, rotateWithTarget);
     SC_OP(t, SetTarget);
   }
+
+ private:
+  bool hadTarget_ = false;
 };
 
 void RegisterMinimap(Registry& registry);

@@ -82,6 +82,17 @@ TEST_F(BodySwitch, OnlyWhatAlreadyFollowsABodyIsRetargeted) {
   EXPECT_EQ(Followed(), (std::vector<SceneObject*>{nullptr, car, nullptr}));
 }
 
+TEST_F(BodySwitch, ACarReplacingTheDestroyedOneTakesTheMapOver) {
+  FollowRobot();
+  car->SetActive(true);
+  Frames(kDelayFrames);
+  world.Destroy(car);  // a city car replaces the player's car
+  SceneObject* next = Body("CityCar", true);
+  next->SetActive(true);
+  Frames(kDelayFrames);
+  EXPECT_EQ(Followed(), (std::vector<SceneObject*>{next, next, next}));
+}
+
 TEST_F(BodySwitch, WithoutTheManagerOnlyTheRouteAndTheCarFollow) {
   FollowRobot();
   MainManager::instance = nullptr;
