@@ -10,6 +10,11 @@ namespace sc::game {
 void GpsHandler::Awake() {
   instance = this;
   hadFrom_ = static_cast<bool>(From);
+  // A city route bends at a few dozen corners at most: with room for them from the start, a
+  // route that grows as the player drives never reallocates mid-play.
+  path.Reserve(kRouteRoom);
+  points.reserve(kRouteRoom);
+  if (lineRenderer) lineRenderer->positions.reserve(kRouteRoom);
 }
 
 void GpsHandler::Update() {

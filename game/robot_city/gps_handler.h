@@ -17,6 +17,8 @@ class GpsHandler : public sc::Component {
   SC_COMPONENT(GpsHandler, sc::Component)
 
  public:
+  static constexpr size_t kRouteRoom = 128;  // corners kept room for
+
   // The last GPS created; Formini moves the route start through it.
   inline static sc::Ref<GpsHandler> instance;
 

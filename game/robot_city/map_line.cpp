@@ -1,10 +1,15 @@
 #include "game/robot_city/map_line.h"
 
 #include "engine/nav/nav_service.h"
+#include "game/robot_city/gps_handler.h"
 
 namespace sc::game {
 
-void Mapline::Start() { line = GetComponent<sc::LineRenderer>(); }
+void Mapline::Start() {
+  line = GetComponent<sc::LineRenderer>();
+  path.Reserve(GpsHandler::kRouteRoom);
+  if (line) line->positions.reserve(GpsHandler::kRouteRoom);
+}
 
 void Mapline::Update() {
   if (!target) return;
