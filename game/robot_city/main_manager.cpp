@@ -1,4 +1,5 @@
 #include "game/robot_city/main_manager.h"
+#include "game/robot_city/scene_data.h"
 
 #include <cmath>
 
@@ -33,10 +34,6 @@ constexpr float kRobotCamMinPitch = -20;
 constexpr float kRobotCamMaxPitch = 15;
 constexpr float kRobotExtraGravity = -10;
 constexpr float kCityFarClip = 350;
-
-void SetTextOf(const sc::Ref<sc::Text>& text, std::string value) {
-  if (text) text->SetText(std::move(value));
-}
 
 }  // namespace
 
@@ -166,11 +163,6 @@ void MainManager::UpdateSpeedText() {
   vehicleSpeedText->SetText(sc::FormatInt(speed) + "km/h");
 }
 
-void MainManager::ShowBarOf(const sc::Ref<sc::Text>& text, bool shown) {
-  if (!text) return;
-  if (sc::SceneObject* bar = text->Object().Parent()) bar->SetActive(shown);
-}
-
 void MainManager::EnableCarCanvas() {
   SetShown(carCanvas, true);
   SetShown(tpsPlayerCanvas, false);
@@ -190,9 +182,8 @@ void MainManager::DisableCanvases() {
 }
 
 int MainManager::TargetScore() const {
-  const int level = MainMenuManager::LevelNum;
-  if (level < 0 || level >= static_cast<int>(pointsToScore.size())) return 0;
-  return pointsToScore[level];
+  const int* target = EntryAt(pointsToScore, MainMenuManager::LevelNum);
+  return target ? *target : 0;
 }
 
 void MainManager::UpdateScore() {

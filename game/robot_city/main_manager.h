@@ -257,6 +257,9 @@ class MainManager : public sc::Component {
   void NoFuelIncrease();
   void RefillFuel();
   void okandStartEngine();
+  // Fills the car's tank to 100 and runs its engine and the game again, the fuel bar filling
+  // up from empty: what the refill confirmation and a driven mission's start share.
+  void RefillFuelTank(CityCarController* car);
 
   // Drift score
   void AddDriftingPoints();
@@ -291,8 +294,6 @@ class MainManager : public sc::Component {
   void LeaveTo(const char* sceneName);
   void Fade(const char* flag);
   int TargetScore() const;
-  // The HUD bar a text sits on is shown and hidden as a whole.
-  static void ShowBarOf(const sc::Ref<sc::Text>& text, bool shown);
   sc::SceneObject* CarSeatTrigger() const;
 
   sc::Ref<sc::pkg::CarSceneManager> carScene_;

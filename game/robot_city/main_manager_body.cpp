@@ -6,6 +6,7 @@
 #include "game/menus/player_selection.h"
 #include "game/robot_city/formini.h"
 #include "game/robot_city/main_manager.h"
+#include "game/robot_city/scene_data.h"
 #include "game/robot_city/main_manager_parts.h"
 
 namespace sc::game {
@@ -14,14 +15,8 @@ using hub::SetShown;
 
 namespace {
 
-// An entry of a per-level or per-robot array, or null when the scene left it out.
-sc::SceneObject* At(const std::vector<sc::Ref<sc::SceneObject>>& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-  return list[index].Get();
-}
-
 sc::SceneObject* CarTemplate(const std::vector<sc::Ref<sc::SceneObject>>& templates) {
-  return At(templates, PlayerSelection::selectedPlayerIndex);
+  return ObjectAt(templates, PlayerSelection::selectedPlayerIndex);
 }
 
 void SetBody(sc::SceneObject* car, bool kinematic, float drag) {
@@ -61,7 +56,7 @@ sc::SceneObject* MainManager::CarSeatTrigger() const {
 void MainManager::SpawnDisplayCar() {
   const int robot = PlayerSelection::selectedPlayerIndex;
   sc::SceneObject* source = CarTemplate(MainCarsPrefabs);
-  sc::SceneObject* spot = At(defaultCarsTransform, robot);
+  sc::SceneObject* spot = ObjectAt(defaultCarsTransform, robot);
   if (!source || !spot) return;
   spawnedDefaultCar = &GetWorld().Instantiate(*source, spot->Position(), spot->Rotation());
   // The parked display car is scenery, not a body of the player's: the map stays on the robot.
@@ -106,7 +101,7 @@ void MainManager::SwitchCamerasToCar() {
 
 void MainManager::TransformToCar(bool otherPosition) {
   sc::SceneObject* target =
-      otherPosition ? At(PlayerSpawnPositions, MainMenuManager::LevelNum) : tpsPlayer.Get();
+      otherPosition ? ObjectAt(PlayerSpawnPositions, MainMenuManager::LevelNum) : tpsPlayer.Get();
   if (currentState == 1) {
     if (otherPosition && target) PlaceCar(*target, true);
     if (sc::SceneObject* seat = CarSeatTrigger()) seat->SetActive(false);

@@ -104,23 +104,23 @@ void MainManager::RefillFuel() {
 }
 
 void MainManager::okandStartEngine() {
+  RefillFuelTank(OfferCar(*this));
+  SetShown(YouGotFuelRefill, false);
+}
+
+void MainManager::RefillFuelTank(CityCarController* car) {
   fuel = kFullLevel;
   fillSpeed = 1;
   currentFill = 0;
   fuelbarFill = true;
   GetWorld().Time().SetTimeScale(1);
   SetShown(FuelFillerWarning, false);
-  CityCarController* car = OfferCar(*this);
-  if (car) {
-    car->fuelTankCapacity = kFullLevel;
-    car->fuelTank = kFullLevel;
-    car->StartEngine();
-  }
-  SetShown(YouGotFuelRefill, false);
-  if (car) {
-    car->refillFuel = false;
-    car->fuelWarning = false;
-  }
+  if (!car) return;
+  car->fuelTankCapacity = kFullLevel;
+  car->fuelTank = kFullLevel;
+  car->refillFuel = false;
+  car->fuelWarning = false;
+  car->StartEngine();
 }
 
 // The car stays out of fuel; the HUD button can open the offer again.

@@ -5,6 +5,7 @@
 #include "game/menus/hub_prefs.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/robot_city/main_manager.h"
+#include "game/robot_city/scene_data.h"
 #include "game/robot_city/main_manager_parts.h"
 #include "packages/weapon_launcher/weapon_system.h"
 

@@ -4,6 +4,7 @@
 #include "game/menus/main_menu_manager.h"
 #include "game/robot_city/level_manager.h"
 #include "game/robot_city/main_manager.h"
+#include "game/robot_city/scene_data.h"
 #include "game/robot_city/timers.h"
 
 namespace sc::game {
@@ -24,25 +25,7 @@ constexpr int kCheckpointPoints = 50;
 constexpr int kCheckpointCoins = 10;
 constexpr int kSpeedPassCoins = 10;
 constexpr int kChaseHitCoins = 100;
-constexpr float kFullTank = 100;
 constexpr const char* kTrafficName = "TrafficCarsContainer";
-
-void SetTextOf(const sc::Ref<sc::Text>& text, std::string value) {
-  if (text) text->SetText(std::move(value));
-}
-
-// The per-level arrays are scene data; a level the scene left out reads as empty.
-template <class T>
-const T* EntryAt(const std::vector<T>& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-  return &list[index];
-}
-
-// A HUD bar is the parent of the text or image that sits on it.
-void ShowBarOfComponent(const sc::Component* onBar, bool shown) {
-  if (!onBar) return;
-  if (sc::SceneObject* bar = onBar->Object().Parent()) bar->SetActive(shown);
-}
 
 sc::Routine EndSlowMotion(sc::World& world, sc::Ref<sc::SceneObject> flash) {
   co_await sc::WaitForSecondsRealtime(kSlowMotionTime);
@@ -55,26 +38,14 @@ sc::Routine HideLater(sc::Ref<sc::SceneObject> object, float realSeconds) {
   SetShown(object, false);
 }
 
-// A driven mission starts on a full tank, whatever the player drove in with; the bar fills
-// up from empty so the player sees it happen.
+// A driven mission starts on a full tank, whatever the player drove in with; the car is
+// hidden while its tank is filled and comes back running.
 void RefillForMission(MainManager& m) {
-  m.fillSpeed = 1;
-  m.currentFill = 0;
-  m.fuel = kFullTank;
-  m.fuelbarFill = true;
-  m.GetWorld().Time().SetTimeScale(1);
   CityCarController* car = m.PlayerCar();
-  if (!car) return;
-  sc::SceneObject& body = car->Object();
-  body.SetActive(false);
-  car->fuelTankCapacity = kFullTank;
-  car->fuelTank = kFullTank;
+  if (car) car->Object().SetActive(false);
+  m.RefillFuelTank(car);
   SetShown(m.refillnewbutton, false);
-  car->refillFuel = false;
-  car->fuelWarning = false;
-  SetShown(m.FuelFillerWarning, false);
-  body.SetActive(true);
-  car->StartEngine();
+  if (car) car->Object().SetActive(true);
 }
 
 // The mission's own settings: which timer, bars, body and traffic it plays with.
@@ -86,13 +57,13 @@ void StartLevel(MainManager& m, const LevelManager& settings) {
       timer->TimeUp = false;
     }
   }
-  if (settings.showCoinBar) ShowBarOfComponent(m.coinsText.Get(), true);
-  if (settings.showScoreBar) ShowBarOfComponent(m.scoreText.Get(), true);
+  if (settings.showCoinBar) ShowBarOf(m.coinsText, true);
+  if (settings.showScoreBar) ShowBarOf(m.scoreText, true);
   if (settings.transformToCar) {
     m.TransformToCar(settings.haveSpawnPosition);
     RefillForMission(m);
   }
-  if (settings.showTargetDistance) ShowBarOfComponent(m.fillImageofDistance.Get(), true);
+  if (settings.showTargetDistance) ShowBarOf(m.fillImageofDistance, true);
   if (settings.offAiTraffic) {
     if (sc::SceneObject* traffic = m.GetWorld().Find(kTrafficName)) {
       m.AiTrafficHolder = traffic;

@@ -5,6 +5,7 @@
 #include "game/menus/hub_prefs.h"
 #include "game/menus/player_selection.h"
 #include "game/robot_city/main_manager.h"
+#include "game/robot_city/scene_data.h"
 
 namespace sc::game {
 
