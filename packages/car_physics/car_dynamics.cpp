@@ -16,9 +16,9 @@ constexpr float kRpmRate = 4;
 constexpr float kShiftRpmShare = 0.4f;
 // Free revving at standstill reaches this share of the range at full gas.
 constexpr float kFreeRevShare = 0.3f;
-// The most speed sliding friction between the car's body and the ground takes away in one
-// second. The model already has its own rolling resistance, so a body that lost no more
-// than this keeps the model's speed; a bigger change (a wall, a push, drag) is real.
+// The most speed the body may gain or lose in a second without the model taking notice: the
+// car's body rides the road without friction (the model owns rolling resistance), so small
+// differences are contact corrections; a bigger change (a wall, a push, drag) is real.
 constexpr float kGroundFrictionDecel = 5;  // m/s²
 }  // namespace
 
