@@ -9,6 +9,7 @@
 #include "engine/scene/runtime_services.h"
 #include "game/ads/ads_manager.h"
 #include "game/boot/pref_keys.h"
+#include "game/economy/coins_generator.h"
 #include "game/menus/hub_prefs.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/player_selection.h"
@@ -208,7 +209,7 @@ void MainManager::DiamondsEarned(int val) {
 void MainManager::coinPicked() {
   const int total = hub::AddCash(sc::GetPrefs(GetWorld()), kCoinPickupValue);
   SetTextOf(coinsText, sc::FormatInt(total));
-  // The coin generator's flight animation joins with the coin pickups.
+  if (CoinsGenerator::instance) CoinsGenerator::instance->Add();
 }
 
 void MainManager::EnemyKilled(int _coinsEarned) {

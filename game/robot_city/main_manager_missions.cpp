@@ -1,5 +1,6 @@
 // MainManager: mission offers, the mission start and the per-level scoring.
 #include "engine/core/format.h"
+#include "game/economy/coins_generator.h"
 #include "game/menus/hub_prefs.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/robot_city/level_manager.h"
@@ -163,6 +164,7 @@ void MainManager::coinPickedLevel() {
 void MainManager::CheckPointCleared() {
   pointsScored = hub::SaturatingAdd(pointsScored, kCheckpointPoints);
   CoinsEarned(kCheckpointCoins);
+  if (CoinsGenerator::instance) CoinsGenerator::instance->Add();
   UpdateScore();
   if (pointsScored >= TargetScore()) LevelCompletedCustom(kCompletionWait);
 }
@@ -176,6 +178,7 @@ void MainManager::checkspeed() {
     ++speedCheckerCounter;
     pointsScored = hub::SaturatingAdd(pointsScored, 1);
     CoinsEarned(kSpeedPassCoins);
+    if (CoinsGenerator::instance) CoinsGenerator::instance->Add();
     UpdateScore();
   } else {
     SetShown(lowSpeedWarning, true);
@@ -187,6 +190,7 @@ void MainManager::checkspeed() {
 void MainManager::enemyCarHit() {
   pointsScored = hub::SaturatingAdd(pointsScored, 1);
   CoinsEarned(kChaseHitCoins);
+  if (CoinsGenerator::instance) CoinsGenerator::instance->Add();
   UpdateScore();
   if (pointsScored < TargetScore()) return;
   SetShown(arrestedPanel, true);
