@@ -20,7 +20,8 @@ void EconomyHandler::OnEnable() { instance = this; }
 
 void EconomyHandler::ShowTotal() {
   if (!totalCoins) return;
-  totalCoins->SetText(sc::FormatInt(static_cast<int>(sc::GetPrefs(GetWorld()).GetFloat(kTotalCoins))));
+  totalCoins->SetText(
+      sc::FormatInt(static_cast<int>(sc::GetPrefs(GetWorld()).GetFloat(kTotalCoins))));
 }
 
 void EconomyHandler::ad() { AddCoins(kWelcomeCoins); }

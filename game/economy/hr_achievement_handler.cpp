@@ -2,8 +2,8 @@
 
 #include "engine/core/format.h"
 #include "engine/scene/runtime_services.h"
-#include "game/boot/pref_keys.h"
 #include "game/boot/player_pref_handler.h"
+#include "game/boot/pref_keys.h"
 #include "game/menus/hub_prefs.h"
 #include "game/menus/main_menu_manager.h"
 
@@ -17,9 +17,12 @@ void HR_AchievementHandler::OnEnable() {
 int HR_AchievementHandler::Total(AchievementType type) {
   const sc::PreferenceStore& prefs = sc::GetPrefs(GetWorld());
   switch (type) {
-    case AchievementType::Distance: return PlayerPrefHandler::GetTotalDistanceCovered(prefs);
-    case AchievementType::NearMiss: return PlayerPrefHandler::GetTotalNearMiss(prefs);
-    case AchievementType::Score: return PlayerPrefHandler::GetTotalScore(prefs);
+    case AchievementType::Distance:
+      return PlayerPrefHandler::GetTotalDistanceCovered(prefs);
+    case AchievementType::NearMiss:
+      return PlayerPrefHandler::GetTotalNearMiss(prefs);
+    case AchievementType::Score:
+      return PlayerPrefHandler::GetTotalScore(prefs);
   }
   return 0;
 }
@@ -32,7 +35,8 @@ bool HR_AchievementHandler::Claimed(const HR_Achievement& row) {
       return PlayerPrefHandler::GetTotalDistanceCoveredStatus(prefs, level) == 1;
     case AchievementType::NearMiss:
       return PlayerPrefHandler::GetTotalNearMissStatus(prefs, level) == 1;
-    case AchievementType::Score: return PlayerPrefHandler::GetTotalScoreStatus(prefs, level) == 1;
+    case AchievementType::Score:
+      return PlayerPrefHandler::GetTotalScoreStatus(prefs, level) == 1;
   }
   return false;
 }

@@ -45,8 +45,8 @@ struct RecordCodecOf {
     if (!list || list->size() != sizeof...(Members)) return false;
     R out = dst;
     size_t i = 0;
-    bool ok = (sc::FieldCodec<MemberType<Members>>::Set(out.*(members.member), (*list)[i++]) &&
-               ...);
+    bool ok =
+        (sc::FieldCodec<MemberType<Members>>::Set(out.*(members.member), (*list)[i++]) && ...);
     if (ok) dst = std::move(out);
     return ok;
   }
@@ -59,25 +59,25 @@ struct RecordCodecOf {
 }  // namespace sc::game
 
 // Declares FieldCodec<R> from a member table: SC_RECORD_CODEC(R, Member("a", &R::a), ...).
-#define SC_RECORD_CODEC(R, ...)                                                                 \
-  template <>                                                                                   \
-  struct sc::FieldCodec<R> {                                                                    \
-    static auto Members() { return std::make_tuple(__VA_ARGS__); }                              \
-    static sc::FieldType Type() {                                                               \
-      return std::apply(                                                                        \
-          [](auto... m) { return sc::game::RecordCodecOf<R, decltype(m)...>::Type(m...); },     \
-          Members());                                                                           \
-    }                                                                                           \
-    static sc::Value Get(const R& r) {                                                          \
-      return std::apply(                                                                        \
-          [&](auto... m) { return sc::game::RecordCodecOf<R, decltype(m)...>::Get(r, m...); },  \
-          Members());                                                                           \
-    }                                                                                           \
-    static bool Set(R& dst, const sc::Value& v) {                                               \
-      return std::apply(                                                                        \
-          [&](auto... m) {                                                                      \
+#define SC_RECORD_CODEC(R, ...)                                                                \
+  template <>                                                                                  \
+  struct sc::FieldCodec<R> {                                                                   \
+    static auto Members() { return std::make_tuple(__VA_ARGS__); }                             \
+    static sc::FieldType Type() {                                                              \
+      return std::apply(                                                                       \
+          [](auto... m) { return sc::game::RecordCodecOf<R, decltype(m)...>::Type(m...); },    \
+          Members());                                                                          \
+    }                                                                                          \
+    static sc::Value Get(const R& r) {                                                         \
+      return std::apply(                                                                       \
+          [&](auto... m) { return sc::game::RecordCodecOf<R, decltype(m)...>::Get(r, m...); }, \
+          Members());                                                                          \
+    }                                                                                          \
+    static bool Set(R& dst, const sc::Value& v) {                                              \
+      return std::apply(                                                                       \
+          [&](auto... m) {                                                                     \
             return sc::game::RecordCodecOf<R, decltype(m)...>::Set(dst, v, m...);              \
-          },                                                                                    \
-          Members());                                                                           \
-    }                                                                                           \
+          },                                                                                   \
+          Members());                                                                          \
+    }                                                                                          \
   }

@@ -2,6 +2,7 @@
 
 #include "engine/core/type_info.h"
 #include "game/economy/achievements_and_vc_handler.h"
+#include "game/economy/cash_collectible.h"
 #include "game/economy/coin_and_diamond_bars.h"
 #include "game/economy/coins_generator.h"
 #include "game/economy/diamonds_inc.h"
@@ -28,6 +29,7 @@ void RegisterEconomyTypes(sc::Registry& registry) {
   registry.Add<CoinsGenerator>();
   registry.Add<MoveCoins>();
   registry.Add<LootBoxHandler>();
+  registry.Add<CashCollectible>();
 }
 
 }  // namespace game

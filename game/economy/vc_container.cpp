@@ -33,27 +33,36 @@ void VCContainer::Start() {
 }
 
 AchievementsAndVCHandler& VCContainer::Handler() {
-  if (!achievementsAndVCHandler) achievementsAndVCHandler = &AchievementsAndVCHandler::Get(GetWorld());
+  if (!achievementsAndVCHandler)
+    achievementsAndVCHandler = &AchievementsAndVCHandler::Get(GetWorld());
   return *achievementsAndVCHandler;
 }
 
 int VCContainer::StoreCount(int button) {
   AchievementsAndVCHandler& h = Handler();
   switch (button) {
-    case 0: return h.VCCoinsForButton1();
-    case 1: return h.VCCoinsForButton2();
-    case 2: return h.VCCoinsForButton3();
-    default: return h.VCCoinsForButton4();
+    case 0:
+      return h.VCCoinsForButton1();
+    case 1:
+      return h.VCCoinsForButton2();
+    case 2:
+      return h.VCCoinsForButton3();
+    default:
+      return h.VCCoinsForButton4();
   }
 }
 
 void VCContainer::SetStoreCount(int button, int count) {
   AchievementsAndVCHandler& h = Handler();
   switch (button) {
-    case 0: return h.VCCoinsForButton1(count);
-    case 1: return h.VCCoinsForButton2(count);
-    case 2: return h.VCCoinsForButton3(count);
-    default: return h.VCCoinsForButton4(count);
+    case 0:
+      return h.VCCoinsForButton1(count);
+    case 1:
+      return h.VCCoinsForButton2(count);
+    case 2:
+      return h.VCCoinsForButton3(count);
+    default:
+      return h.VCCoinsForButton4(count);
   }
 }
 
@@ -147,23 +156,33 @@ int VCContainer::AchievementTarget(int index) {
 int VCContainer::AchievementValue(int index) {
   AchievementsAndVCHandler& h = Handler();
   switch (index) {
-    case 0: return h.DestroyTrafficCars();
-    case 1: return h.Kill30Enemies();
-    case 2: return h.OctopusKill30Enemies();
-    case 3: return h.JetKills20();
-    case 4: return h.MechBattleModePlay10Times();
-    case 5: return h.Total5000Score();
-    case 6: return h._500kmDistance();
-    case 7: return h._20RingsWithJet();
-    case 8: return h.DriveMonsterTruck3min();
-    case 9: return h.Play10LevelsCareerMode();
-    default: return 0;
+    case 0:
+      return h.DestroyTrafficCars();
+    case 1:
+      return h.Kill30Enemies();
+    case 2:
+      return h.OctopusKill30Enemies();
+    case 3:
+      return h.JetKills20();
+    case 4:
+      return h.MechBattleModePlay10Times();
+    case 5:
+      return h.Total5000Score();
+    case 6:
+      return h._500kmDistance();
+    case 7:
+      return h._20RingsWithJet();
+    case 8:
+      return h.DriveMonsterTruck3min();
+    case 9:
+      return h.Play10LevelsCareerMode();
+    default:
+      return 0;
   }
 }
 
 float VCContainer::AchievementRatio(int index) {
-  return static_cast<float>(AchievementValue(index)) /
-         static_cast<float>(AchievementTarget(index));
+  return static_cast<float>(AchievementValue(index)) / static_cast<float>(AchievementTarget(index));
 }
 
 void VCContainer::AchievementsButtonClicked() {
@@ -186,9 +205,9 @@ void VCContainer::RefreshRows(int first, int last) {
     const bool claimed = h.AchievementDoneGet(i);
     SetInteractable(row.ClaimButton, value >= target && !claimed);
     if (row.AchievementsdoneText) {
-      row.AchievementsdoneText->SetText(
-          claimed ? std::string("CLAIMED")
-                  : sc::FormatInt(std::min(value, target)) + "/" + sc::FormatInt(target));
+      row.AchievementsdoneText->SetText(claimed ? std::string("CLAIMED")
+                                                : sc::FormatInt(std::min(value, target)) + "/" +
+                                                      sc::FormatInt(target));
     }
   }
 }

@@ -39,8 +39,7 @@ struct AchievementsDone {
 
 }  // namespace sc::game
 
-SC_RECORD_CODEC(sc::game::VCCoinsDetails,
-                sc::game::Member("Name", &sc::game::VCCoinsDetails::Name),
+SC_RECORD_CODEC(sc::game::VCCoinsDetails, sc::game::Member("Name", &sc::game::VCCoinsDetails::Name),
                 sc::game::Member("RemainingAdsText", &sc::game::VCCoinsDetails::RemainingAdsText),
                 sc::game::Member("BuyButton", &sc::game::VCCoinsDetails::BuyButton));
 
