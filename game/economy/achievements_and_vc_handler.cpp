@@ -1,8 +1,8 @@
 #include "game/economy/achievements_and_vc_handler.h"
 
 #include "engine/scene/runtime_services.h"
-#include "game/boot/player_pref_handler.h"
-#include "game/boot/pref_keys.h"
+#include "game/common/player_pref_handler.h"
+#include "game/common/pref_keys.h"
 
 namespace sc::game {
 

@@ -1,7 +1,7 @@
 #include "game/economy/diamonds_inc.h"
 
 #include "engine/core/format.h"
-#include "game/boot/preferences.h"
+#include "game/common/preferences.h"
 #include "game/economy/coin_and_diamond_bars.h"
 
 namespace sc::game {

@@ -2,10 +2,10 @@
 
 #include "engine/core/format.h"
 #include "engine/scene/runtime_services.h"
-#include "game/boot/player_pref_handler.h"
-#include "game/boot/pref_keys.h"
-#include "game/menus/hub_prefs.h"
-#include "game/menus/main_menu_manager.h"
+#include "game/common/player_pref_handler.h"
+#include "game/common/pref_keys.h"
+#include "game/common/shown.h"
+#include "game/common/wallet.h"
 
 namespace sc::game {
 
@@ -80,9 +80,8 @@ void HR_AchievementHandler::OnClaimReward(int _achievementIndex) {
   if (row.claimBtn) row.claimBtn->SetInteractable(false);
   if (row.tick) row.tick->SetActive(true);
   std::string_view cash = PrefKey("CashEarned").name;
-  prefs.SetInt(cash, hub::SaturatingAdd(prefs.GetInt(cash, 500), row.rewardAmount));
-  if (MainMenuManager::instance) MainMenuManager::instance->UpdateCash();
-  hub::SetShown(rewardPanel, true);
+  prefs.SetInt(cash, SaturatingAdd(prefs.GetInt(cash, 500), row.rewardAmount));
+  SetShown(rewardPanel, true);
   if (rewardText) {
     rewardText->SetText("You have Earned " + sc::FormatInt(row.rewardAmount) + " Coins");
   }

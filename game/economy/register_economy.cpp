@@ -14,10 +14,9 @@
 #include "game/economy/total_score.h"
 #include "game/economy/vc_container.h"
 
-namespace game {
+namespace sc::game {
 
 void RegisterEconomyTypes(sc::Registry& registry) {
-  using namespace sc::game;
   registry.Add<AchievementsAndVCHandler>();
   registry.Add<VCContainer>();
   registry.Add<HR_AchievementHandler>();
@@ -32,4 +31,4 @@ void RegisterEconomyTypes(sc::Registry& registry) {
   registry.Add<CashCollectible>();
 }
 
-}  // namespace game
+}  // namespace sc::game

@@ -4,9 +4,9 @@ namespace sc {
 class Registry;
 }
 
-namespace game {
+namespace sc::game {
 
 // The economy's components: wallets, achievements, the reward store, pickups and counters.
 void RegisterEconomyTypes(sc::Registry& registry);
 
-}  // namespace game
+}  // namespace sc::game

@@ -5,9 +5,9 @@
 #include "engine/core/format.h"
 #include "engine/scene/runtime_services.h"
 #include "game/ads/ads_manager.h"
-#include "game/boot/pref_keys.h"
-#include "game/menus/hub_prefs.h"
-#include "game/menus/main_menu_manager.h"
+#include "game/common/pref_keys.h"
+#include "game/common/shown.h"
+#include "game/common/wallet.h"
 
 namespace sc::game {
 namespace {
@@ -82,7 +82,7 @@ void VCContainer::StoreButtonClicked() {
 void VCContainer::ShowRewardedVideoVCCoins(int VCcoins) {
   AdsManager* ads = AdsManager::instance.Get();
   if (!ads || !ads->isAdmobRewardedVideoAvailable()) {
-    if (MainMenuManager::instance) hub::SetShown(MainMenuManager::instance->failedPanel, true);
+    SetShown(failedPanel, true);
     return;
   }
   giveVCCoins = VCcoins;
@@ -96,7 +96,7 @@ void VCContainer::AddVCCoinsOnRewardSuccess() {
   for (int b = 0; b < kStoreButtons; ++b) {
     const StoreOffer& offer = kStoreOffers[static_cast<size_t>(b)];
     if (offer.vc != giveVCCoins) continue;
-    SetStoreCount(b, hub::SaturatingAdd(StoreCount(b), 1));
+    SetStoreCount(b, SaturatingAdd(StoreCount(b), 1));
     CheckButton(StoreCount(b), offer.videos, b);
     break;
   }
@@ -120,7 +120,7 @@ void VCContainer::CheckButton(int watched, int needed, int button) {
   if (TotalWatchedVideoText) {
     TotalWatchedVideoText->SetText("You have Watched " + progress + " Videos.");
   }
-  hub::SetShown(WaitForNextAdPanel, true);
+  SetShown(WaitForNextAdPanel, true);
   SetInteractable(NextAdPanelBuyButton, false);
   StartRoutine(WaitCountdown(button));
 }
@@ -231,19 +231,18 @@ void VCContainer::SetAch(int index) {
 }
 
 void VCContainer::ADDCoins(int value) {
-  hub::AddCash(sc::GetPrefs(GetWorld()), value);
-  if (MainMenuManager::instance) MainMenuManager::instance->UpdateCash();
+  AddCash(sc::GetPrefs(GetWorld()), value);
 }
 
 void VCContainer::ADDDiamonds(int value) {
   sc::PreferenceStore& prefs = sc::GetPrefs(GetWorld());
   std::string_view key = PrefKey("DiamondsEarned").name;
-  prefs.SetInt(key, hub::SaturatingAdd(prefs.GetInt(key), value));
+  prefs.SetInt(key, SaturatingAdd(prefs.GetInt(key), value));
 }
 
 void VCContainer::ADDVC(int value) {
   AchievementsAndVCHandler& h = Handler();
-  h.VC(hub::SaturatingAdd(h.VC(), value));
+  h.VC(SaturatingAdd(h.VC(), value));
   ShowBalance();
 }
 

@@ -7,8 +7,11 @@
 //
 // The achievement panel has ten rows over the counters of AchievementsAndVCHandler. A row's
 // claim button is interactive exactly while the row is reached and not yet claimed; the claim
-// buttons call SetAch with one of the ADD operations, whose amounts are arguments in the scene.
-// A claim is written to disk with the save file's next save point.
+// buttons call SetAch with one of the ADD operations, whose amounts are arguments in the scene
+// (and whatever refreshes the wallet texts on screen). A claim is written to disk with the save
+// file's next save point.
+//
+// An offer without a video shows `failedPanel`, the hub's panel that says no video is available.
 #pragma once
 
 #include <array>
@@ -71,6 +74,8 @@ class VCContainer : public sc::Component {
   std::vector<AchievementsDone> achievementsDones;
   sc::Ref<sc::Image> mainFillBar;
   float mainfillbarvalue = 0;
+  // The hub's no-video panel.
+  sc::Ref<sc::SceneObject> failedPanel;
   // The VC balance, shown after every change so the player sees what a video paid. Optional.
   sc::Ref<sc::Text> vcBalanceText;
 
@@ -107,6 +112,7 @@ class VCContainer : public sc::Component {
     SC_FIELD(t, achievementsDones);
     SC_FIELD(t, mainFillBar);
     SC_FIELD(t, mainfillbarvalue);
+    SC_FIELD(t, failedPanel);
     SC_FIELD(t, vcBalanceText);
     SC_OP(t, StoreButtonClicked);
     SC_OP(t, ShowRewardedVideoVCCoins);

@@ -1,7 +1,8 @@
 // MainManager: mission offers, the mission start and the per-level scoring.
 #include "engine/core/format.h"
+#include "game/common/shown.h"
+#include "game/common/wallet.h"
 #include "game/economy/coins_generator.h"
-#include "game/menus/hub_prefs.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/robot_city/level_manager.h"
 #include "game/robot_city/main_manager.h"
@@ -9,8 +10,6 @@
 #include "game/robot_city/timers.h"
 
 namespace sc::game {
-
-using hub::SetShown;
 
 namespace {
 
@@ -153,7 +152,7 @@ void MainManager::filldistacnceImage(float fillAmount) {
 }
 
 void MainManager::coinPickedLevel() {
-  pointsScored = hub::SaturatingAdd(pointsScored, 1);
+  pointsScored = SaturatingAdd(pointsScored, 1);
   coinPicked();
   SetTextOf(scoreText, sc::FormatInt(pointsScored) + " / " + sc::FormatInt(TargetScore()));
   if (pointsScored < TargetScore()) return;
@@ -162,7 +161,7 @@ void MainManager::coinPickedLevel() {
 }
 
 void MainManager::CheckPointCleared() {
-  pointsScored = hub::SaturatingAdd(pointsScored, kCheckpointPoints);
+  pointsScored = SaturatingAdd(pointsScored, kCheckpointPoints);
   CoinsEarned(kCheckpointCoins);
   if (CoinsGenerator::instance) CoinsGenerator::instance->Add();
   UpdateScore();
@@ -176,7 +175,7 @@ void MainManager::checkspeed() {
   const CityCarController* car = PlayerCar();
   if (car && car->Speed() >= kCheckSpeed) {
     ++speedCheckerCounter;
-    pointsScored = hub::SaturatingAdd(pointsScored, 1);
+    pointsScored = SaturatingAdd(pointsScored, 1);
     CoinsEarned(kSpeedPassCoins);
     if (CoinsGenerator::instance) CoinsGenerator::instance->Add();
     UpdateScore();
@@ -188,7 +187,7 @@ void MainManager::checkspeed() {
 }
 
 void MainManager::enemyCarHit() {
-  pointsScored = hub::SaturatingAdd(pointsScored, 1);
+  pointsScored = SaturatingAdd(pointsScored, 1);
   CoinsEarned(kChaseHitCoins);
   if (CoinsGenerator::instance) CoinsGenerator::instance->Add();
   UpdateScore();
