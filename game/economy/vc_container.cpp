@@ -230,9 +230,7 @@ void VCContainer::SetAch(int index) {
   AchievementsButtonClicked();
 }
 
-void VCContainer::ADDCoins(int value) {
-  AddCash(sc::GetPrefs(GetWorld()), value);
-}
+void VCContainer::ADDCoins(int value) { AddCash(sc::GetPrefs(GetWorld()), value); }
 
 void VCContainer::ADDDiamonds(int value) {
   sc::PreferenceStore& prefs = sc::GetPrefs(GetWorld());
