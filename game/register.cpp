@@ -8,6 +8,7 @@
 #include "game/boot/register_boot.h"
 #include "game/menus/register_menus.h"
 #include "game/robot_city/register_robot_city.h"
+#include "game/shooter/arena/register_arena.h"
 #include "engine/core/world.h"
 #include "packages/register.h"
 
@@ -20,6 +21,7 @@ void RegisterGameTypes(sc::Registry& registry) {
   RegisterBootSaveTypes(registry);
   RegisterMenusTypes(registry);
   RegisterRobotCityTypes(registry);
+  RegisterArenaTypes(registry);
 }
 
 void InstallGameServices(sc::World& world, const std::string& dataDir) {
