@@ -17,7 +17,8 @@ constexpr float kDegreesToRadians = 3.14159265f / 180;
 void ArenaPlayerShooter::Awake() {
   self_ = GetComponent<ArenaFighter>();
   physics_ = sc::PhysicsService::Find(GetWorld());
-  sc::InputState& input = sc::GetInput(GetWorld());
+  input_ = &sc::GetInput(GetWorld());
+  sc::InputState& input = *input_;
   fire_ = input.FindButton("Fire1");
   switch_ = input.FindButton("Q");
   fireKey_ = input.FindKey("Space");
@@ -55,7 +56,7 @@ Vec3 ArenaPlayerShooter::AimDirection() const {
 void ArenaPlayerShooter::Update() {
   float dt = GetWorld().Time().DeltaTime();
   if (dt <= 0 || !self_ || !self_->IsAlive()) return;
-  sc::InputState& input = sc::GetInput(GetWorld());
+  sc::InputState& input = *input_;
   if (input.GetButtonDown(switch_)) {
     if (MyGameManager* manager = MyGameManager::Instance.Get()) manager->SwitchGuns();
   }

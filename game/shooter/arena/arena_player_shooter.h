@@ -49,6 +49,7 @@ class ArenaPlayerShooter : public sc::Component {
   Vec3 ViewTarget(Vec3 view) const;
 
   sc::PhysicsService* physics_ = nullptr;
+  sc::InputState* input_ = nullptr;
   sc::Ref<ArenaFighter> self_;
   sc::ButtonId fire_{};
   sc::ButtonId switch_{};
