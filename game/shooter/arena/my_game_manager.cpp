@@ -4,15 +4,13 @@
 
 #include "engine/core/format.h"
 #include "engine/scene/runtime_services.h"
-#include "game/boot/pref_keys.h"
-#include "game/menus/hub_prefs.h"
+#include "game/common/pref_keys.h"
+#include "game/common/shown.h"
 #include "game/shooter/arena/arena_scene_load.h"
 #include "game/shooter/arena/switch_between_guns.h"
 
 namespace sc::game {
 
-using hub::SetShown;
-using hub::SetShownAll;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/format.h"
 #include "engine/scene/runtime_services.h"
-#include "game/boot/pref_keys.h"
+#include "game/common/pref_keys.h"
 #include "game/shooter/arena/arena_scene_load.h"
 
 namespace sc::game {

@@ -5,7 +5,7 @@
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/scene/runtime_services.h"
-#include "game/boot/pref_keys.h"
+#include "game/common/pref_keys.h"
 
 namespace sc::game {
 

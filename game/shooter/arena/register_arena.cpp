@@ -11,10 +11,9 @@
 #include "game/shooter/arena/randomizing_scores.h"
 #include "game/shooter/arena/switch_between_guns.h"
 
-namespace game {
+namespace sc::game {
 
 void RegisterArenaTypes(sc::Registry& registry) {
-  using namespace sc::game;
   registry.Add<MyGameManager>();
   registry.Add<MyTimer>();
   registry.Add<RandomizingScores>();
@@ -26,4 +25,4 @@ void RegisterArenaTypes(sc::Registry& registry) {
   registry.Add<ArenaPlayerShooter>();
 }
 
-}  // namespace game
+}  // namespace sc::game

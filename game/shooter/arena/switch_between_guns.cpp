@@ -1,10 +1,9 @@
 #include "game/shooter/arena/switch_between_guns.h"
 
-#include "game/menus/hub_prefs.h"
+#include "game/common/shown.h"
 
 namespace sc::game {
 
-using hub::SetShown;
 
 void SwitchBetweenGuns::Awake() { Instance = this; }
 
