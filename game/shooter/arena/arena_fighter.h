@@ -32,7 +32,7 @@ class ArenaFighter : public sc::Component {
   ArenaTeam team = ArenaTeam::Blue;
   bool isPlayer = false;
   std::vector<sc::Ref<sc::SceneObject>> spawnPoints;
-  float respawnDelay = 3;  // scaled s, bots only
+  float respawnDelay = 3;    // scaled s, bots only
   float chestHeight = 1.2f;  // m above the feet, where shots leave and land
 
   void Awake() override;

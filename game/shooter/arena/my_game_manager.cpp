@@ -11,7 +11,6 @@
 
 namespace sc::game {
 
-
 namespace {
 
 void SetSprite(const std::vector<sc::Ref<sc::Image>>& images, std::size_t index,

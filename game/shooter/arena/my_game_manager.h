@@ -32,10 +32,10 @@ class MyGameManager : public sc::Component {
   SC_COMPONENT(MyGameManager, sc::Component)
 
  public:
-  static constexpr float kResultDelay = 2;           // scaled s
+  static constexpr float kResultDelay = 2;  // scaled s
   static constexpr float kRespawnFillPerSecond = 0.0125f * 20;
-  static constexpr int kRestartScene = 7;             // the arena
-  static constexpr int kHomeScene = 1;                // the hub
+  static constexpr int kRestartScene = 7;  // the arena
+  static constexpr int kHomeScene = 1;     // the hub
   static constexpr const char* kWinnerReward = "3000";
   static constexpr const char* kLoserReward = "0";
   static constexpr const char* kWinWords = "YOU WIN";
@@ -64,7 +64,7 @@ class MyGameManager : public sc::Component {
   sc::Ref<sc::SceneObject> GameWinPanel;
   sc::Ref<sc::Text> BlueTeamFinalScoreText;
   sc::Ref<sc::Text> RedTeamFinalScoreText;
-  std::vector<sc::Ref<sc::Image>> WinFail;  // 2 banners
+  std::vector<sc::Ref<sc::Image>> WinFail;   // 2 banners
   std::vector<std::string> WinSprites;       // 2
   std::vector<std::string> FailSprites;      // 2
   std::vector<sc::Ref<sc::Image>> Trophies;  // 3

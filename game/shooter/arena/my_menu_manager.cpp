@@ -59,8 +59,6 @@ void MyMenuManager::SetNoOfKills() {
   if (message) message->SetText("");
 }
 
-void MyMenuManager::StartGame() {
-  StartRoutine(LoadBuildIndexNextFrame(GetWorld(), kArenaScene));
-}
+void MyMenuManager::StartGame() { StartRoutine(LoadBuildIndexNextFrame(GetWorld(), kArenaScene)); }
 
 }  // namespace sc::game

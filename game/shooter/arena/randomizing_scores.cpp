@@ -73,7 +73,8 @@ void RandomizingScores::Start() {
 }
 
 void RandomizingScores::PlayerKills() {
-  fieldsFriendlies = SpreadPlayerKills(GetWorld().Rng(), ExpectedSumFriendly, ExpectedCountFriendly);
+  fieldsFriendlies =
+      SpreadPlayerKills(GetWorld().Rng(), ExpectedSumFriendly, ExpectedCountFriendly);
 }
 
 void RandomizingScores::EnemyKills() {

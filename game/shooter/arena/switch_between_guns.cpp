@@ -4,7 +4,6 @@
 
 namespace sc::game {
 
-
 void SwitchBetweenGuns::Awake() { Instance = this; }
 
 void SwitchBetweenGuns::OnDestroy() {

@@ -18,7 +18,7 @@ TEST(ArenaClock, ShowsTheTimeLeftPlusOneSecond) {
     const char* text;
   };
   const Case cases[] = {
-      {9.5f, "00:10"}, {65, "01:06"}, {0, "00:01"}, {-0.01f, "00:00"},
+      {9.5f, "00:10"},  {65, "01:06"},  {0, "00:01"},    {-0.01f, "00:00"},
       {59.2f, "01:00"}, {180, "03:01"}, {3599, "60:00"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatMatchClock(c.left), c.text) << c.left;
@@ -30,9 +30,8 @@ TEST(ArenaKillTarget, TakesWholeNumbersOfAtLeastOneKill) {
     int kills;  // 0: refused
   };
   const Case cases[] = {
-      {"10", 10}, {" 4 ", 4}, {"+3", 3}, {"1", 1},
-      {"", 0}, {"lots", 0}, {"5x", 0}, {"2.5", 0}, {"0", 0}, {"-3", 0},
-      {"99999999999", 0}, {"+", 0}, {"1 2", 0},
+      {"10", 10}, {" 4 ", 4}, {"+3", 3}, {"1", 1},           {"", 0},  {"lots", 0}, {"5x", 0},
+      {"2.5", 0}, {"0", 0},   {"-3", 0}, {"99999999999", 0}, {"+", 0}, {"1 2", 0},
   };
   for (const Case& c : cases) {
     std::optional<int> parsed = ParseKillTarget(c.text);
