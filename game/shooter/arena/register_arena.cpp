@@ -4,6 +4,7 @@
 #include "game/shooter/arena/arena_bot.h"
 #include "game/shooter/arena/arena_fighter.h"
 #include "game/shooter/arena/arena_gun.h"
+#include "game/shooter/arena/arena_health_bar.h"
 #include "game/shooter/arena/arena_player_shooter.h"
 #include "game/shooter/arena/my_game_manager.h"
 #include "game/shooter/arena/my_menu_manager.h"
@@ -23,6 +24,7 @@ void RegisterArenaTypes(sc::Registry& registry) {
   registry.Add<ArenaGun>();
   registry.Add<ArenaBot>();
   registry.Add<ArenaPlayerShooter>();
+  registry.Add<ArenaHealthBar>();
 }
 
 }  // namespace sc::game
