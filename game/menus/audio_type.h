@@ -19,5 +19,5 @@ enum class Audio_Type {
 
 }  // namespace sc::game
 
-SC_ENUM_NAMES(sc::game::Audio_Type, "BGmm", "BGgp", "SoundNextScene", "SoundBackScene",
-              "SoundLose", "SoundWin", "SoundStart", "openDoor", "closeDoor");
+SC_ENUM_NAMES(sc::game::Audio_Type, "BGmm", "BGgp", "SoundNextScene", "SoundBackScene", "SoundLose",
+              "SoundWin", "SoundStart", "openDoor", "closeDoor");

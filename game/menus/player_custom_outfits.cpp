@@ -10,8 +10,7 @@ Value FieldCodec<game::OutfitCustomizations>::Get(const game::OutfitCustomizatio
   return Value(ValueList{Value(r.shirt), Value(r.Tshirt), Value(r.pant), Value(r.shoes)});
 }
 
-bool FieldCodec<game::OutfitCustomizations>::Set(game::OutfitCustomizations& dst,
-                                                 const Value& v) {
+bool FieldCodec<game::OutfitCustomizations>::Set(game::OutfitCustomizations& dst, const Value& v) {
   const ValueList* list = v.As<ValueList>();
   if (!list || list->size() != 4) return false;
   game::OutfitCustomizations r;
@@ -48,7 +47,8 @@ void PlayerCustomOutfits::Apply(int slot, int choice, std::string OutfitCustomiz
   const OutfitCustomizations* entry = Entry(choice);
   if (!player || !entry) return;
   std::vector<std::string> materials = player->materials;
-  if (materials.size() <= static_cast<size_t>(slot)) materials.resize(static_cast<size_t>(slot) + 1);
+  if (materials.size() <= static_cast<size_t>(slot))
+    materials.resize(static_cast<size_t>(slot) + 1);
   materials[static_cast<size_t>(slot)] = entry->*part;
   player->materials = std::move(materials);
 }
@@ -58,8 +58,7 @@ void PlayerCustomOutfits::ForShirtOutfit() {
 }
 
 void PlayerCustomOutfits::ForTShirtOutfit() {
-  Apply(kTShirtSlot, Preferences::Instance(GetWorld())->TshirtID(),
-        &OutfitCustomizations::Tshirt);
+  Apply(kTShirtSlot, Preferences::Instance(GetWorld())->TshirtID(), &OutfitCustomizations::Tshirt);
 }
 
 void PlayerCustomOutfits::ForPantOutfit() {

@@ -89,7 +89,8 @@ void Settings::changeMusic() {
   const float percent = musicSlider->GetValue();
   const sc::Volume volume = ConvertToFraction(percent);
   if (bgMusicAudioSource) bgMusicAudioSource->volume = volume;
-  sc::GetPrefs(GetWorld()).SetFloat(kMusic, bgMusicAudioSource ? bgMusicAudioSource->volume : volume);
+  sc::GetPrefs(GetWorld())
+      .SetFloat(kMusic, bgMusicAudioSource ? bgMusicAudioSource->volume : volume);
   WritePercent(musicSliderText.Get(), percent);
 }
 

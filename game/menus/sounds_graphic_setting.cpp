@@ -15,8 +15,7 @@ constexpr float kSoundOnVolume = 1;
 // The device quality level of each quality button, by button index.
 constexpr int kQualityOfButton[] = {2, 3, 4};
 
-void ShowState(const sc::Ref<sc::SceneObject>& on, const sc::Ref<sc::SceneObject>& off,
-               bool isOn) {
+void ShowState(const sc::Ref<sc::SceneObject>& on, const sc::Ref<sc::SceneObject>& off, bool isOn) {
   hub::SetShown(on, isOn);
   hub::SetShown(off, !isOn);
 }

@@ -41,8 +41,7 @@ class SoundsManager : public sc::Component {
   void SetAudio(Audio_Type type);
   // `volume` is not used: the stored volume wins.
   void SetMusic(sc::AudioSource* s, const std::string& a, float volume, bool loop);
-  void SetMusicMix(sc::AudioSource* s, const std::vector<std::string>& a, float volume,
-                   bool loop);
+  void SetMusicMix(sc::AudioSource* s, const std::vector<std::string>& a, float volume, bool loop);
   void SetSound(sc::AudioSource* s, const std::string& a, float volume, bool loop);
   void MixSound(sc::AudioSource* s, const std::vector<std::string>& a, float volume, bool loop);
   void SetAuioCollect();
