@@ -193,4 +193,9 @@ void MainMenu::CheckInternetConnection() {
   SetShown(InternetPopup, device->Reachability() == sc::NetworkReachability::NotReachable);
 }
 
+void MainMenu::StopMenuMusic() {
+  SoundsManager* sounds = SoundsManager::instance.Get();
+  if (sounds && sounds->musicSource) sounds->musicSource->Stop();
+}
+
 }  // namespace sc::game

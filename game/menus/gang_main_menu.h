@@ -65,6 +65,9 @@ class MainMenu : public sc::Component {
   void ClickSound();
   void TimeScale();
   void CheckInternetConnection();
+  // The audio singleton outlives the gang city's scenes: the way back to the hub stops its
+  // music, which would otherwise follow the player into the robot city.
+  void StopMenuMusic();
 
   static void Describe(sc::TypeBuilder<MainMenu>& t) {
     SC_STATIC(t, instance);
@@ -101,6 +104,7 @@ class MainMenu : public sc::Component {
     SC_OP(t, ClickSound);
     SC_OP(t, TimeScale);
     SC_OP(t, CheckInternetConnection);
+    SC_OP(t, StopMenuMusic);
   }
 
  private:

@@ -62,6 +62,16 @@ TEST_F(GangPlayMenuTest, PauseResumeHomeAndRestart) {
   EXPECT_TRUE(m.Fakegame->ActiveSelf());
 }
 
+TEST_F(GangPlayMenuTest, TheWayHomeStopsTheMenuMusic) {
+  SceneObject& music = world.CreateObject("Music", &sounds->Object());
+  sounds->musicSource = music.AddComponent<AudioSource>();
+  sounds->musicBGmm = "menu";
+  MainMenu& m = Menu();
+  ASSERT_TRUE(sounds->musicSource->IsPlaying());
+  m.StopMenuMusic();
+  EXPECT_FALSE(sounds->musicSource->IsPlaying());
+}
+
 TEST_F(GangPlayMenuTest, TheBonusPaysAtOnceAndCountsUpInThreeSeconds) {
   Preferences::Instance(Prefs())->Score(250);
   MainMenu& m = Menu();
