@@ -5,14 +5,13 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/runtime_services.h"
 #include "game/ads/ads_manager.h"
-#include "game/boot/pref_keys.h"
-#include "game/boot/preferences.h"
-#include "game/menus/hub_prefs.h"
+#include "game/common/pref_keys.h"
+#include "game/common/preferences.h"
+#include "game/common/shown.h"
+#include "game/common/wallet.h"
 #include "game/menus/sounds_manager.h"
 
 namespace sc::game {
-
-using hub::SetShown;
 
 namespace {
 
@@ -117,7 +116,7 @@ void MainMenu::WatchVideoForCoin() {
 
 void MainMenu::ShowReward() {
   auto prefs = Preferences::Instance(GetWorld());
-  prefs->Score(hub::SaturatingAdd(prefs->Score(), kBonusCoins));
+  prefs->Score(SaturatingAdd(prefs->Score(), kBonusCoins));
   SetShown(RewardedPanel, true);
   tempCountToBonus = 0;
   if (counterAudio) {
@@ -160,7 +159,7 @@ sc::Routine MainMenu::RewardedVideoAfterClick() {
 
 void MainMenu::RewardCoins() {
   auto prefs = Preferences::Instance(GetWorld());
-  prefs->Score(hub::SaturatingAdd(prefs->Score(), kVideoCoins));
+  prefs->Score(SaturatingAdd(prefs->Score(), kVideoCoins));
 }
 
 void MainMenu::OnCloseReward() { SetShown(mainMenu, true); }

@@ -1,8 +1,8 @@
 #include "game/menus/gang_play_scene.h"
 
 #include "engine/physics/collider.h"
-#include "game/boot/preferences.h"
-#include "game/menus/hub_prefs.h"
+#include "game/common/preferences.h"
+#include "game/common/shown.h"
 #include "game/menus/sounds_manager.h"
 
 namespace sc::game {
@@ -14,8 +14,8 @@ constexpr float kPlayMusicVolume = 0.65f;
 
 void EnableGamePlay::Start() {
   if (GamePlayData) GetWorld().Instantiate(*GamePlayData);
-  hub::SetShown(EnableScene, true);
-  hub::SetShownAll(EnableObjects, true);
+  SetShown(EnableScene, true);
+  SetShownAll(EnableObjects, true);
   if (!mainMenu && !BetaM) Invoke("GamPlaySound", kPlayMusicDelay);
   SoundsManager* sounds = SoundsManager::instance.Get();
   if (!sounds || !sounds->musicSource) return;
@@ -29,7 +29,7 @@ void EnableGamePlay::GamPlaySound() { PlayGangSound(Audio_Type::BGgp); }
 
 void LevelModes::OnTriggerExit(sc::Collider& other) {
   if (!other.Object().CompareTag("Player") || SelectGameMode != GameMode::ATM) return;
-  if (LDscript) hub::SetShown(LDscript->AtmHackObjects.ATM_Instruction, false);
+  if (LDscript) SetShown(LDscript->AtmHackObjects.ATM_Instruction, false);
 }
 
 }  // namespace sc::game

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/boot/preferences.h"
+#include "game/common/preferences.h"
 
 namespace sc {
 

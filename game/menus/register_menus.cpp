@@ -17,10 +17,9 @@
 #include "game/menus/sounds_manager.h"
 #include "game/menus/weapon_selection_inventory.h"
 
-namespace game {
+namespace sc::game {
 
 void RegisterMenusTypes(sc::Registry& registry) {
-  using namespace sc::game;
   registry.Add<MainMenuManager>();
   registry.Add<ContentHandler>();
   registry.Add<ModesProgressManager>();
@@ -49,4 +48,4 @@ void RegisterMenusTypes(sc::Registry& registry) {
   registry.Add<audioListenerOnOff>();
 }
 
-}  // namespace game
+}  // namespace sc::game

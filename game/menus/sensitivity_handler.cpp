@@ -1,7 +1,7 @@
 #include "game/menus/sensitivity_handler.h"
 
 #include "game/ads/ads_manager.h"
-#include "game/menus/hub_prefs.h"
+#include "game/common/shown.h"
 #include "packages/car_physics/car_settings.h"
 #include "packages/character_controller/health.h"
 
@@ -28,9 +28,9 @@ void SensitivityHandler::HandleSensitivity() {
   if (_player) _player->freeMovementRotationSpeed = rotationVal;
 }
 
-void SensitivityHandler::SettingButton() { hub::SetShown(SettingPanel, true); }
+void SensitivityHandler::SettingButton() { SetShown(SettingPanel, true); }
 
-void SensitivityHandler::SettingClose() { hub::SetShown(SettingPanel, false); }
+void SensitivityHandler::SettingClose() { SetShown(SettingPanel, false); }
 
 void SensitivityHandler::Steer() {
   const bool wheel = toggleBtn && toggleBtn->IsOn();
@@ -46,7 +46,7 @@ void SensitivityHandler::watchVideoForHealth() {
       if (self) self->GiveHealthReward();
     });
   }
-  hub::SetShown(videoPanel, false);
+  SetShown(videoPanel, false);
 }
 
 void SensitivityHandler::GiveHealthReward() { Invoke("RewardHealth", kHealthRewardDelay); }
@@ -69,7 +69,7 @@ void audioListenerOnOff::OnEnable() {
 }
 
 void audioListenerOnOff::OnDisable() {
-  hub::SetShown(tempAudio, true);
+  SetShown(tempAudio, true);
   tempAudio = nullptr;
 }
 

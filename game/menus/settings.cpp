@@ -6,8 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/runtime_services.h"
-#include "game/boot/pref_keys.h"
-#include "game/menus/hub_prefs.h"
+#include "game/common/pref_keys.h"
+#include "game/common/shown.h"
 #include "packages/car_physics/car_settings.h"
 
 namespace sc::game {
@@ -71,10 +71,10 @@ void Settings::SetSoundVolumes(float volume) {
 
 // A mode outside the three buttons shows none and leaves the steering as it is.
 void Settings::ShowControls(int mode) {
-  hub::SetShownAll(controlsButtons, false);
+  SetShownAll(controlsButtons, false);
   if (mode < 0 || mode >= kControlModes) return;
   if (static_cast<size_t>(mode) < controlsButtons.size()) {
-    hub::SetShown(controlsButtons[static_cast<size_t>(mode)], true);
+    SetShown(controlsButtons[static_cast<size_t>(mode)], true);
   }
   sc::pkg::GetCarSettings(GetWorld()).mobileInputMode = static_cast<sc::pkg::MobileInputMode>(mode);
 }

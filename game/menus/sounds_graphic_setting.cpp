@@ -2,8 +2,8 @@
 
 #include "engine/platform/device.h"
 #include "engine/ui/image.h"
-#include "game/boot/preferences.h"
-#include "game/menus/hub_prefs.h"
+#include "game/common/preferences.h"
+#include "game/common/shown.h"
 #include "game/menus/sounds_manager.h"
 
 namespace sc::game {
@@ -16,8 +16,8 @@ constexpr float kSoundOnVolume = 1;
 constexpr int kQualityOfButton[] = {2, 3, 4};
 
 void ShowState(const sc::Ref<sc::SceneObject>& on, const sc::Ref<sc::SceneObject>& off, bool isOn) {
-  hub::SetShown(on, isOn);
-  hub::SetShown(off, !isOn);
+  SetShown(on, isOn);
+  SetShown(off, !isOn);
 }
 
 void SetChannel(sc::AudioSource* channel, float volume) {

@@ -1,7 +1,7 @@
 #include "game/menus/sounds_manager.h"
 
 #include "engine/core/log.h"
-#include "game/boot/preferences.h"
+#include "game/common/preferences.h"
 
 namespace sc::game {
 

@@ -3,17 +3,17 @@
 #include <algorithm>
 
 #include "game/ads/ads_manager.h"
-#include "game/boot/preferences.h"
-#include "game/menus/hub_prefs.h"
+#include "game/common/preferences.h"
+#include "game/common/shown.h"
 
 namespace sc::game {
 
 namespace {
 
 void ShowOnly(const std::vector<sc::Ref<sc::SceneObject>>& objects, int index) {
-  hub::SetShownAll(objects, false);
+  SetShownAll(objects, false);
   if (index >= 0 && static_cast<size_t>(index) < objects.size()) {
-    hub::SetShown(objects[static_cast<size_t>(index)], true);
+    SetShown(objects[static_cast<size_t>(index)], true);
   }
 }
 
@@ -48,7 +48,7 @@ void WeaponSelectionInventory::CheckGunLockedStatus() {
   const int unlocked = UnlockedGun();
   for (int i = 0; i <= unlocked; ++i) {
     const auto at = static_cast<size_t>(i);
-    if (at < lockedGuns.size()) hub::SetShown(lockedGuns[at], false);
+    if (at < lockedGuns.size()) SetShown(lockedGuns[at], false);
     if (at < GunSelectionButton.size() && GunSelectionButton[at]) {
       GunSelectionButton[at]->SetInteractable(true);
     }

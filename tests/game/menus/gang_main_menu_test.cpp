@@ -3,7 +3,7 @@
 #include "game/menus/gang_main_menu.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_service.h"
-#include "game/boot/preferences.h"
+#include "game/common/preferences.h"
 #include "game/menus/sounds_manager.h"
 #include "tests/game/menus/hub_world.h"
 
