@@ -2,6 +2,7 @@
 #include "engine/core/log.h"
 #include "game/boot/data_handler.h"
 #include "game/menus/player_skin_handler.h"
+#include "game/menus/sensitivity_handler.h"
 #include "game/menus/settings.h"
 #include "packages/car_physics/car_settings.h"
 #include "tests/game/menus/hub_world.h"
@@ -118,6 +119,17 @@ TEST_F(SettingsTest, StoredControlsChooseTheCarSteering) {
     world.Destroy(&o);
     Frames(1);
   }
+}
+
+TEST_F(SettingsTest, TheSteeringWheelToggleSwitchesBetweenWheelAndButtons) {
+  SensitivityHandler& h = *world.CreateObject("Sensitivity").AddComponent<SensitivityHandler>();
+  h.toggleBtn = world.CreateObject("Toggle").AddComponent<Toggle>();
+  h.toggleBtn->SetIsOnWithoutNotify(true);
+  h.Steer();
+  EXPECT_EQ(pkg::GetCarSettings(world).mobileInputMode, pkg::MobileInputMode::SteeringWheel);
+  h.toggleBtn->SetIsOnWithoutNotify(false);
+  h.Steer();
+  EXPECT_EQ(pkg::GetCarSettings(world).mobileInputMode, pkg::MobileInputMode::Buttons);
 }
 
 }  // namespace
