@@ -10,6 +10,7 @@
 #include "game/economy/register_economy.h"
 #include "game/menus/register_menus.h"
 #include "game/robot_city/register_robot_city.h"
+#include "game/shooter/arena/register_arena.h"
 #include "packages/register.h"
 
 namespace sc::game {
@@ -21,6 +22,7 @@ void RegisterGameTypes(sc::Registry& registry) {
   RegisterBootSaveTypes(registry);
   RegisterMenusTypes(registry);
   RegisterRobotCityTypes(registry);
+  RegisterArenaTypes(registry);
   RegisterEconomyTypes(registry);
 }
 
