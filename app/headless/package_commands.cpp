@@ -1,8 +1,8 @@
 #include "app/headless/package_commands.h"
 
 #include <cmath>
-#include <cstdlib>
 
+#include "app/numbers.h"
 #include "engine/core/format.h"
 #include "packages/daily_rewards/wall_clock.h"
 
@@ -17,10 +17,8 @@ int ClockCommand(ScriptRunner& runner, pkg::WallClock& clock, const ScriptLine& 
   if (l.tokens.size() != 3 || l.tokens[1] != "advance") {
     return runner.Error(l, "clock advance HOURS");
   }
-  char* end = nullptr;
-  double hours = std::strtod(l.tokens[2].c_str(), &end);
-  if (l.tokens[2].empty() || *end != '\0' || !std::isfinite(hours) ||
-      std::fabs(hours) > kMaxHours) {
+  double hours = 0;
+  if (!ParseReal(l.tokens[2], -kMaxHours, kMaxHours, hours)) {
     return runner.Error(l, "clock advance HOURS (a number of hours)");
   }
   clock.Advance(std::llround(hours * 3600.0));

@@ -1,9 +1,10 @@
 #include "app/headless/platform_commands.h"
 
-#include <cstdlib>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
+#include "app/numbers.h"
 #include "engine/platform/platform.h"
 
 namespace sc::app {
@@ -46,9 +47,10 @@ int NetCommand(ScriptRunner& runner, const Platform& p, const ScriptLine& l) {
 
 int MemoryCommand(ScriptRunner& runner, const Platform& p, const ScriptLine& l) {
   if (!p.device) return runner.Error(l, "no device in this build");
-  char* end = nullptr;
-  long mb = l.tokens.size() == 2 ? std::strtol(l.tokens[1].c_str(), &end, 10) : -1;
-  if (mb < 0 || (end && *end != '\0')) return runner.Error(l, "memory MB");
+  int64_t mb = 0;
+  if (l.tokens.size() != 2 || !ParseWhole(l.tokens[1], 0, INT32_MAX, mb)) {
+    return runner.Error(l, "memory MB (a whole number of megabytes)");
+  }
   p.device->SetSystemMemoryMB(static_cast<int>(mb));
   return -1;
 }
@@ -122,9 +124,10 @@ void AddPlatformCommands(ScriptRunner& runner, Runtime& runtime) {
   });
   runner.GetProbe().AddForm("events", [world](const std::vector<std::string>& form,
                                              std::string& text, std::string& error) {
-    char* end = nullptr;
-    long n = form.size() == 2 ? std::strtol(form[1].c_str(), &end, 10) : -1;
-    if (n < 0 || (end && *end != '\0')) return error = "print events N", false;
+    int64_t n = 0;
+    if (form.size() != 2 || !ParseWhole(form[1], 0, INT32_MAX, n)) {
+      return error = "print events N", false;
+    }
     text = EventLines(FindPlatform(*world), static_cast<int>(n));
     return true;
   });

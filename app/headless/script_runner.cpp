@@ -4,15 +4,24 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/numbers.h"
+#include "app/options.h"
 #include "engine/core/component.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/type_info.h"
+#include "engine/platform/platform.h"
 
 namespace sc::app {
 
 ScriptRunner::ScriptRunner(Runtime& runtime, double fps, std::ostream& out, std::ostream& err)
-    : rt_(runtime), fps_(fps), out_(out), err_(err), probe_(runtime) {
+    : rt_(runtime),
+      fps_(fps),
+      out_(out),
+      err_(err),
+      probe_(runtime),
+      device_(FindPlatform(runtime.GetWorld()).device) {
   AddCoreCommands();
   AddInputCommands();
 }
@@ -22,7 +31,10 @@ void ScriptRunner::AddCommand(const std::string& name, Handler handler) {
 }
 
 int ScriptRunner::Error(const ScriptLine& line, const std::string& message) {
-  err_ << file_ << ":" << line.number << ": " << message << "\n";
+  // Messages name the bad token; a runaway one (a whole file on one line) is cut.
+  constexpr size_t kMaxMessage = 4 * kQuoteLimit;
+  std::string text = message.size() > kMaxMessage ? message.substr(0, kMaxMessage) + "..." : message;
+  err_ << file_ << ":" << line.number << ": " << text << "\n";
   return kExitScriptError;
 }
 
@@ -31,7 +43,11 @@ void ScriptRunner::Frames(long n) {
     owedFrames_ += n;
     return;
   }
-  for (long i = 0; i < n && !quit_; ++i) rt_.Step(1.0 / fps_);
+  for (long i = 0; i < n && !quit_; ++i) {
+    rt_.Step(1.0 / fps_);
+    // The game's own QUIT ends the run here as it closes the window.
+    if (device_ && device_->QuitRequested()) quit_ = true;
+  }
 }
 
 int ScriptRunner::Run(const std::vector<ScriptLine>& lines, const std::string& file) {
@@ -73,7 +89,7 @@ int ScriptRunner::RunPrelude(const std::vector<ScriptLine>& lines, const std::st
     if (line.tokens[0] == "wait" || line.tokens[0] == "frames") break;
     if (!IsEnvironmentCommand(line)) continue;
     auto it = commands_.find(line.tokens[0]);
-    if (it == commands_.end()) return Error(line, "unknown command " + line.tokens[0]);
+    if (it == commands_.end()) return Error(line, "unknown command " + Shorten(line.tokens[0]));
     int code = it->second(line);
     if (code >= 0) return code;
     preludeLines_.push_back(line.number);
@@ -86,7 +102,7 @@ int ScriptRunner::Next() {
   if (!line) return kExitOk;
   next_ = static_cast<size_t>(line - lines_.data()) + 1;
   auto it = commands_.find(line->tokens[0]);
-  if (it == commands_.end()) return Error(*line, "unknown command " + line->tokens[0]);
+  if (it == commands_.end()) return Error(*line, "unknown command " + Shorten(line->tokens[0]));
   return it->second(*line);
 }
 
@@ -98,23 +114,25 @@ std::string InputName(const std::string& token) {
   return name;
 }
 
-bool ParseCount(const std::string& s, double& out) {
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return !s.empty() && *end == '\0' && out >= 0;
-}
+// Axis values beyond this are typing mistakes: input axes run from -1 to 1, pointer deltas
+// a few hundred pixels.
+constexpr double kMaxAxis = 1e6;
 }  // namespace
 
 void ScriptRunner::AddCoreCommands() {
   AddCommand("wait", [this](const ScriptLine& l) {
     double s = 0;
-    if (l.tokens.size() != 2 || !ParseCount(l.tokens[1], s)) return Error(l, "wait needs seconds");
+    if (l.tokens.size() != 2 || !ParseReal(l.tokens[1], 0, kMaxSeconds, s)) {
+      return Error(l, "wait needs seconds from 0 to " + FormatDouble(kMaxSeconds));
+    }
     Frames(std::lround(s * fps_));
     return -1;
   });
   AddCommand("frames", [this](const ScriptLine& l) {
-    double n = 0;
-    if (l.tokens.size() != 2 || !ParseCount(l.tokens[1], n)) return Error(l, "frames needs a count");
+    int64_t n = 0;
+    if (l.tokens.size() != 2 || !ParseWhole(l.tokens[1], 0, kMaxFrames, n)) {
+      return Error(l, "frames needs a whole number from 0 to " + std::to_string(kMaxFrames));
+    }
     Frames(static_cast<long>(n));
     return -1;
   });
@@ -156,9 +174,7 @@ void ScriptRunner::AddInputCommands() {
   AddCommand("axis", [this](const ScriptLine& l) {
     double v = 0;
     if (l.tokens.size() != 3) return Error(l, "axis NAME VALUE");
-    char* end = nullptr;
-    v = std::strtod(l.tokens[2].c_str(), &end);
-    if (*end != '\0') return Error(l, "axis needs a number");
+    if (!ParseReal(l.tokens[2], -kMaxAxis, kMaxAxis, v)) return Error(l, "axis needs a number");
     rt_.Input().SetAxis(InputName(l.tokens[1]), static_cast<float>(v));
     return -1;
   });
@@ -250,9 +266,14 @@ int ScriptRunner::SetPref(const ScriptLine& l) {
   const std::string& kind = l.tokens[3];
   Value v = Probe::ParseLoose(l.tokens[4]);
   float f = 0;
-  int i = 0;
-  if (kind == "int" && v.Is<int>() && v.ToInt(i)) {
-    rt_.Prefs().SetInt(key, i);
+  int64_t i = 0;
+  if (kind == "int") {
+    // The store keeps 32-bit ints: a larger number would come back as another one.
+    if (!ParseWhole(l.tokens[4], INT32_MIN, INT32_MAX, i)) {
+      return Error(l, "set pref KEY int needs a whole number from -2147483648 to 2147483647, not " +
+                          Shorten(l.tokens[4]));
+    }
+    rt_.Prefs().SetInt(key, static_cast<int>(i));
   } else if (kind == "float" && v.ToFloat(f)) {
     rt_.Prefs().SetFloat(key, f);
   } else if (kind == "string") {

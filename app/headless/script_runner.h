@@ -12,6 +12,10 @@
 #include "app/headless/script.h"
 #include "engine/scene/runtime.h"
 
+namespace sc {
+class DeviceStandIn;
+}
+
 namespace sc::app {
 
 enum ExitCode { kExitOk = 0, kExitExpectation = 1, kExitScriptError = 2 };
@@ -65,6 +69,7 @@ class ScriptRunner {
   std::ostream& out_;
   std::ostream& err_;
   Probe probe_;
+  DeviceStandIn* device_;
   std::map<std::string, Handler> commands_;
   std::string file_;
   std::vector<int> preludeLines_;

@@ -1,6 +1,6 @@
 #include "app/window/script_driver.h"
 
-#include <cstdlib>
+#include "app/numbers.h"
 
 #include "app/headless/game_commands.h"
 #include "engine/core/component.h"
@@ -84,9 +84,10 @@ void ScriptDriver::Pump() {
 
 void ScriptDriver::AddInputCommands() {
   runner_.AddCommand("axis", [this](const ScriptLine& l) {
-    char* end = nullptr;
-    double v = l.tokens.size() == 3 ? std::strtod(l.tokens[2].c_str(), &end) : 0;
-    if (l.tokens.size() != 3 || *end != '\0') return runner_.Error(l, "axis NAME VALUE");
+    double v = 0;
+    if (l.tokens.size() != 3 || !ParseReal(l.tokens[2], -1e6, 1e6, v)) {
+      return runner_.Error(l, "axis NAME VALUE");
+    }
     sink_.SetAxis(sink_.Axis(Name(l.tokens[1])), static_cast<float>(v));
     return -1;
   });
@@ -108,11 +109,11 @@ void ScriptDriver::AddInputCommands() {
   runner_.AddCommand("key", updown(false));
   runner_.AddCommand("click", [this](const ScriptLine& l) { return Click(l); });
   runner_.AddCommand("tap", [this](const ScriptLine& l) {
-    char* endX = nullptr;
-    char* endY = nullptr;
-    double x = l.tokens.size() == 3 ? std::strtod(l.tokens[1].c_str(), &endX) : 0;
-    double y = l.tokens.size() == 3 ? std::strtod(l.tokens[2].c_str(), &endY) : 0;
-    if (l.tokens.size() != 3 || *endX != '\0' || *endY != '\0') return runner_.Error(l, "tap X Y");
+    double x = 0, y = 0;
+    if (l.tokens.size() != 3 || !ParseReal(l.tokens[1], -1e6, 1e6, x) ||
+        !ParseReal(l.tokens[2], -1e6, 1e6, y)) {
+      return runner_.Error(l, "tap X Y");
+    }
     if (!tap_) return runner_.Error(l, "tap needs the window");
     tap_(static_cast<float>(x), static_cast<float>(y));
     return -1;

@@ -4,6 +4,7 @@
 
 #include "app/headless/script.h"
 #include "app/headless/script_runner.h"
+#include "engine/platform/platform.h"
 #include "engine/ui/text.h"
 
 namespace sc::app {
@@ -25,8 +26,8 @@ TEST(Script, TokensQuotesVectorsAndComments) {
   std::string s;
   EXPECT_TRUE(Unquote("\"say \\\"hi\\\"\"", s));
   EXPECT_EQ(s, "say \"hi\"");
-  EXPECT_FALSE(ParseScriptText("print text \"open", lines, error));
-  EXPECT_NE(error.find("line 1"), std::string::npos);
+  EXPECT_FALSE(ParseScriptText("print text \"open", lines, error, nullptr, "t.play"));
+  EXPECT_EQ(error, "t.play:1: unterminated string");
 }
 
 TEST(Script, ExpectationComparisons) {
@@ -88,6 +89,54 @@ TEST(ScriptRunner, QuotedPathsAndTellingDestroyedFromHidden) {
   EXPECT_EQ(code, kExitOk) << err;
   EXPECT_EQ(out, "false\ntrue\nfalse\nfalse\nfalse\n")
       << "hidden objects exist; destroyed ones, pending or gone, do not";
+}
+
+TEST(ScriptRunner, RefusesNumbersOutOfRangeWithFileAndLine) {
+  struct Row {
+    const char* line;
+    const char* words;
+  } rows[] = {
+      {"wait inf", "wait needs seconds"},
+      {"wait 1e30", "wait needs seconds"},
+      {"wait nan", "wait needs seconds"},
+      {"wait -1", "wait needs seconds"},
+      {"frames 1e30", "frames needs a whole number"},
+      {"frames 2.7", "frames needs a whole number"},
+      {"frames 0x10", "frames needs a whole number"},
+      {"set pref Coins int 99999999999", "from -2147483648 to 2147483647"},
+      {"set pref Coins int 1.5", "whole number"},
+      {"axis Horizontal nan", "axis needs a number"},
+      {"print log 1e30", "print log needs a count"},
+  };
+  for (const Row& r : rows) {
+    Runtime rt{RuntimeConfig{}};
+    std::string out, err;
+    EXPECT_EQ(RunText(rt, std::string(r.line) + "\n", out, err), kExitScriptError) << r.line;
+    EXPECT_EQ(err.rfind("t.play:1: ", 0), 0u) << err;
+    EXPECT_NE(err.find(r.words), std::string::npos) << r.line << " -> " << err;
+    EXPECT_EQ(rt.Prefs().HasKey("Coins"), false) << r.line;
+    EXPECT_EQ(rt.GetWorld().Time().FrameCount(), 0) << r.line;
+  }
+}
+
+TEST(ScriptRunner, QuotesAtMostAShortPieceOfABadToken) {
+  Runtime rt{RuntimeConfig{}};
+  std::string out, err;
+  std::string huge(100000, 'x');
+  EXPECT_EQ(RunText(rt, huge + "\n", out, err), kExitScriptError);
+  EXPECT_LT(err.size(), 200u);
+  EXPECT_NE(err.find("unknown command xxxx"), std::string::npos) << err;
+  EXPECT_EQ(RunText(rt, "click " + huge + "\n", out, err), kExitScriptError);
+  EXPECT_LT(err.size(), 400u);
+}
+
+TEST(ScriptRunner, TheGamesQuitEndsTheRun) {
+  Runtime rt{RuntimeConfig{}};
+  FindPlatform(rt.GetWorld()).device->Quit();
+  std::string out, err;
+  EXPECT_EQ(RunText(rt, "frames 10\nprint scene\n", out, err), kExitOk) << err;
+  EXPECT_EQ(rt.GetWorld().Time().FrameCount(), 1) << "no frame after the one that quit";
+  EXPECT_EQ(out, "") << "no command after it either";
 }
 
 }  // namespace
