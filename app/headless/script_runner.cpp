@@ -98,6 +98,8 @@ int ScriptRunner::RunPrelude(const std::vector<ScriptLine>& lines, const std::st
 }
 
 int ScriptRunner::Next() {
+  // A command may have pressed the game's QUIT (a click): nothing runs after it.
+  if (device_ && device_->QuitRequested()) quit_ = true;
   const ScriptLine* line = Peek();
   if (!line) return kExitOk;
   next_ = static_cast<size_t>(line - lines_.data()) + 1;

@@ -135,7 +135,7 @@ TEST(ScriptRunner, TheGamesQuitEndsTheRun) {
   FindPlatform(rt.GetWorld()).device->Quit();
   std::string out, err;
   EXPECT_EQ(RunText(rt, "frames 10\nprint scene\n", out, err), kExitOk) << err;
-  EXPECT_EQ(rt.GetWorld().Time().FrameCount(), 1) << "no frame after the one that quit";
+  EXPECT_EQ(rt.GetWorld().Time().FrameCount(), 0) << "no frame after the quit";
   EXPECT_EQ(out, "") << "no command after it either";
 }
 
