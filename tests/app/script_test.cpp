@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "app/headless/game_commands.h"
 #include "app/headless/script.h"
 #include "app/headless/script_runner.h"
 #include "engine/platform/platform.h"
@@ -96,16 +97,21 @@ TEST(ScriptRunner, RefusesNumbersOutOfRangeWithFileAndLine) {
     const char* line;
     const char* words;
   } rows[] = {
-      {"wait inf", "wait needs seconds"},
-      {"wait 1e30", "wait needs seconds"},
-      {"wait nan", "wait needs seconds"},
-      {"wait -1", "wait needs seconds"},
-      {"frames 1e30", "frames needs a whole number"},
-      {"frames 2.7", "frames needs a whole number"},
-      {"frames 0x10", "frames needs a whole number"},
+      {"wait inf", "wait S: S needs a number from 0 to 10000000, not inf"},
+      {"wait 1e30", "wait S: S needs a number"},
+      {"wait nan", "wait S: S needs a number"},
+      {"wait -1", "wait S: S needs a number"},
+      {"wait", "usage: wait S"},
+      {"wait 1 2", "usage: wait S"},
+      {"frames 1e30", "frames N: N needs a whole number from 0 to 1000000000, not 1e30"},
+      {"frames 2.7", "frames N: N needs a whole number"},
+      {"frames 0x10", "frames N: N needs a whole number"},
+      {"button Fire1 sideways", "button NAME down|up: expected down|up, not sideways"},
+      {"focus away", "expected lost|gained"},
       {"set pref Coins int 99999999999", "from -2147483648 to 2147483647"},
       {"set pref Coins int 1.5", "whole number"},
-      {"axis Horizontal nan", "axis needs a number"},
+      {"axis Horizontal nan", "axis NAME VALUE: VALUE needs a number"},
+      {"set pref Coins long 3", "expected int|float|string"},
       {"print log 1e30", "print log needs a count"},
   };
   for (const Row& r : rows) {
@@ -116,6 +122,34 @@ TEST(ScriptRunner, RefusesNumbersOutOfRangeWithFileAndLine) {
     EXPECT_NE(err.find(r.words), std::string::npos) << r.line << " -> " << err;
     EXPECT_EQ(rt.Prefs().HasKey("Coins"), false) << r.line;
     EXPECT_EQ(rt.GetWorld().Time().FrameCount(), 0) << r.line;
+  }
+}
+
+TEST(ScriptRunner, EachCommandsDeclarationSaysWhenItRunsAndWhetherItIsRecorded) {
+  struct Row {
+    const char* line;
+    bool beforeScene;
+    bool recorded;
+  } rows[] = {
+      {"set pref Coins int 3", true, true},  {"set Player.speed 3", false, true},
+      {"ads rewarded ready", true, true},    {"ads watch full", false, true},
+      {"net none", true, true},              {"clock advance 24", true, true},
+      {"axis Horizontal 1", true, false},    {"click Canvas/Play", false, false},
+      {"move Player (1,2,3)", false, true},  {"wait 1", false, false},
+      {"expect scene == A", false, false},   {"quit", false, true},
+  };
+  Runtime rt{RuntimeConfig{}};
+  std::ostringstream out, err;
+  ScriptRunner runner(rt, 60, out, err);
+  AddGameCommands(runner, rt);
+  for (const Row& r : rows) {
+    std::vector<ScriptLine> lines;
+    std::string error;
+    ASSERT_TRUE(ParseScriptText(r.line, lines, error)) << error;
+    const CommandSpec* spec = runner.FindSpec(lines[0]);
+    ASSERT_NE(spec, nullptr) << r.line;
+    EXPECT_EQ(spec->beforeScene, r.beforeScene) << r.line;
+    EXPECT_EQ(spec->recorded, r.recorded) << r.line;
   }
 }
 
