@@ -108,8 +108,8 @@ std::optional<int> ParseCommandLine(std::vector<std::string> args, Options& o, s
   AddTools(app, o);
   bool helpAsked = !args.empty() && (args[0] == "-h" || args[0] == "--help");
   if (args.empty() || (args[0].rfind("-", 0) == 0 && !helpAsked)) args.insert(args.begin(), "play");
-  if (!helpAsked && app.get_subcommands([&](CLI::App* s) { return s->get_name() == args[0]; })
-                        .empty()) {
+  if (!helpAsked &&
+      app.get_subcommands([&](CLI::App* s) { return s->get_name() == args[0]; }).empty()) {
     err << "unknown command " << Shorten(args[0]) << "\nRun with --help for more information.\n";
     return 2;
   }

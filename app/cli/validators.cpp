@@ -8,8 +8,8 @@
 namespace sc::app {
 
 CLI::Validator RealIn(double min, double max, bool minOpen) {
-  std::string range = fmt::format("{}{}..{}]", minOpen ? "(" : "[", FormatDouble(min),
-                                  FormatDouble(max));
+  std::string range =
+      fmt::format("{}{}..{}]", minOpen ? "(" : "[", FormatDouble(min), FormatDouble(max));
   return CLI::Validator(
       [=](std::string& text) {
         double v = 0;
@@ -35,8 +35,7 @@ CLI::Validator Unsigned64() {
       [](std::string& text) {
         uint64_t v = 0;
         if (ParseWholeUnsigned(text, UINT64_MAX, v)) return std::string();
-        return fmt::format("needs a whole number in 0..{}, not \"{}\"", UINT64_MAX,
-                           Shorten(text));
+        return fmt::format("needs a whole number in 0..{}, not \"{}\"", UINT64_MAX, Shorten(text));
       },
       "WHOLE NUMBER");
 }

@@ -51,15 +51,15 @@ struct CommandSpec {
 
 // One argument as the handler sees it.
 struct Arg {
-  std::string text;  // unquoted for Name and Choice; as written otherwise
-  double real = 0;   // Real
+  std::string text;   // unquoted for Name and Choice; as written otherwise
+  double real = 0;    // Real
   int64_t whole = 0;  // Whole
 };
 
 struct Command {
   const ScriptLine* line = nullptr;
   const CommandSpec* spec = nullptr;
-  std::vector<Arg> args;        // one per ArgSpec before a Rest
+  std::vector<Arg> args;          // one per ArgSpec before a Rest
   std::vector<std::string> rest;  // the Rest tokens as written
 
   const std::string& Text(size_t i) const { return args[i].text; }

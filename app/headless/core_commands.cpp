@@ -41,9 +41,8 @@ void ScriptRunner::AddCoreCommands() {
     if (!rt_.Scenes().LastError().empty()) return Error(c, rt_.Scenes().LastError());
     return -1;
   });
-  AddCommand(Recorded("focus", {ChoiceArg({"lost", "gained"})}), [this](const Command& c) {
-    return rt_.Focus(c.Text(0) == "gained"), -1;
-  });
+  AddCommand(Recorded("focus", {ChoiceArg({"lost", "gained"})}),
+             [this](const Command& c) { return rt_.Focus(c.Text(0) == "gained"), -1; });
   AddCommand(Recorded("pause", {}), [this](const Command&) { return rt_.Pause(true), -1; });
   AddCommand(Recorded("resume", {}), [this](const Command&) { return rt_.Pause(false), -1; });
   AddCommand(Recorded("quit", {}), [this](const Command&) {
@@ -51,9 +50,8 @@ void ScriptRunner::AddCoreCommands() {
     quit_ = true;
     return -1;
   });
-  AddCommand(Recorded("prefs flush", {}), [this](const Command&) {
-    return rt_.Prefs().Save(), -1;
-  });
+  AddCommand(Recorded("prefs flush", {}),
+             [this](const Command&) { return rt_.Prefs().Save(), -1; });
   AddCommand(Recorded("call", {NameArg("TYPE.OP"), RestArg("[ARG]")}),
              [this](const Command& c) { return Call(c); });
   AddCommand(Recorded("set", {NameArg("TYPE.FIELD"), ValueArg("VALUE")}),
@@ -80,7 +78,8 @@ void ScriptRunner::AddInputCommands() {
   AddCommand(button, [this](const Command& c) {
     return port_->SetButton(c.Text(0), c.Text(1) == "down"), -1;
   });
-  AddCommand(key, [this](const Command& c) { return port_->SetKey(c.Text(0), c.Text(1) == "down"), -1; });
+  AddCommand(
+      key, [this](const Command& c) { return port_->SetKey(c.Text(0), c.Text(1) == "down"), -1; });
   AddCommand(Local("click", {NameArg("PATH")}), [this](const Command& c) { return Click(c); });
   AddCommand(Recorded("move", {NameArg("PATH"), ValueArg("(x,y,z)")}), [this](const Command& c) {
     SceneObject* o = probe_.FindObject(c.Text(0));
@@ -214,8 +213,14 @@ bool CompareExpectation(const std::string& actual, const std::string& op,
   bool numeric = AsNumber(actual, a) && AsNumber(expected, e);
   if (op == "contains") return ok = actual.find(expected) != std::string::npos, true;
   if (op == "!contains") return ok = actual.find(expected) == std::string::npos, true;
-  if (op == "==") return ok = numeric ? std::fabs(a - e) <= 1e-6 * std::fmax(1.0, std::fabs(e)) : actual == expected, true;
-  if (op == "!=") return ok = numeric ? std::fabs(a - e) > 1e-6 * std::fmax(1.0, std::fabs(e)) : actual != expected, true;
+  if (op == "==")
+    return ok = numeric ? std::fabs(a - e) <= 1e-6 * std::fmax(1.0, std::fabs(e))
+                        : actual == expected,
+           true;
+  if (op == "!=")
+    return ok = numeric ? std::fabs(a - e) > 1e-6 * std::fmax(1.0, std::fabs(e))
+                        : actual != expected,
+           true;
   if (!numeric) return error = op + " compares numbers only", false;
   if (op == "<") return ok = a < e, true;
   if (op == ">") return ok = a > e, true;

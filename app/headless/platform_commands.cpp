@@ -87,26 +87,26 @@ void AddPlatformCommands(ScriptRunner& runner, Runtime& runtime) {
   ScriptRunner* r = &runner;
   // Ad fill, network, memory and the stand-ins' own answers set up the device the scene
   // starts on; watching an ad and answering the form need one on screen.
-  runner.AddCommand({"ads watch", {ChoiceArg({"full", "skip"})}, false, true},
-                    [r, world](const Command& c) {
-                      return AdsWatchCommand(*r, FindPlatform(*world), c);
-                    });
-  runner.AddCommand({"ads", {NameArg("FORMAT"), ChoiceArg({"ready", "none"})}, true, true},
-                    [r, world](const Command& c) { return AdsCommand(*r, FindPlatform(*world), c); });
-  runner.AddCommand({"net", {ChoiceArg({"none", "carrier", "local"})}, true, true},
-                    [r, world](const Command& c) { return NetCommand(*r, FindPlatform(*world), c); });
-  runner.AddCommand({"consent", {ChoiceArg({"accept", "decline"})}, false, true},
-                    [r, world](const Command& c) {
-                      return ConsentCommand(*r, FindPlatform(*world), c);
-                    });
-  runner.AddCommand({"autoanswer", {ChoiceArg({"on", "off"})}, true, true},
-                    [world](const Command& c) { return AutoAnswerCommand(FindPlatform(*world), c); });
-  runner.AddCommand({"memory", {WholeArg("MB", 0, INT32_MAX)}, true, true},
-                    [r, world](const Command& c) {
-                      return MemoryCommand(*r, FindPlatform(*world), c);
-                    });
+  runner.AddCommand(
+      {"ads watch", {ChoiceArg({"full", "skip"})}, false, true},
+      [r, world](const Command& c) { return AdsWatchCommand(*r, FindPlatform(*world), c); });
+  runner.AddCommand(
+      {"ads", {NameArg("FORMAT"), ChoiceArg({"ready", "none"})}, true, true},
+      [r, world](const Command& c) { return AdsCommand(*r, FindPlatform(*world), c); });
+  runner.AddCommand(
+      {"net", {ChoiceArg({"none", "carrier", "local"})}, true, true},
+      [r, world](const Command& c) { return NetCommand(*r, FindPlatform(*world), c); });
+  runner.AddCommand(
+      {"consent", {ChoiceArg({"accept", "decline"})}, false, true},
+      [r, world](const Command& c) { return ConsentCommand(*r, FindPlatform(*world), c); });
+  runner.AddCommand(
+      {"autoanswer", {ChoiceArg({"on", "off"})}, true, true},
+      [world](const Command& c) { return AutoAnswerCommand(FindPlatform(*world), c); });
+  runner.AddCommand(
+      {"memory", {WholeArg("MB", 0, INT32_MAX)}, true, true},
+      [r, world](const Command& c) { return MemoryCommand(*r, FindPlatform(*world), c); });
   runner.GetProbe().AddForm("events", [world](const std::vector<std::string>& form,
-                                             std::string& text, std::string& error) {
+                                              std::string& text, std::string& error) {
     int64_t n = 0;
     if (form.size() != 2 || !ParseWhole(form[1], 0, INT32_MAX, n)) {
       return error = "print events N", false;

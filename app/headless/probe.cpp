@@ -61,7 +61,8 @@ Value Probe::ParseLoose(const std::string& token) {
     size_t start = 0;
     while (start <= inner.size()) {
       size_t comma = inner.find(',', start);
-      std::string part = inner.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+      std::string part =
+          inner.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
       double v = 0;
       size_t from = part.find_first_not_of(' ');
       if (!ParseReal(from == std::string::npos ? "" : part.substr(from), -FLT_MAX, FLT_MAX, v)) {
@@ -193,7 +194,8 @@ bool Probe::Evaluate(const std::vector<std::string>& quoted, std::string& text,
   if (what == "field" && form.size() == 2) return EvalField(arg(1), text, error);
   if (what == "static" && form.size() == 2) return EvalStatic(arg(1), text, error);
   if (what == "text" && form.size() == 2) return EvalText(arg(1), "Text", "text", text, error);
-  if (what == "fill" && form.size() == 2) return EvalText(arg(1), "Image", "fillAmount", text, error);
+  if (what == "fill" && form.size() == 2)
+    return EvalText(arg(1), "Image", "fillAmount", text, error);
   if (what == "log" && form.size() == 2) return EvalLog(arg(1), text, error);
   if (what == "exists" && form.size() == 2) {
     SceneObject* o = FindObject(arg(1));

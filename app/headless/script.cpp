@@ -73,8 +73,8 @@ bool ReadWhole(const std::string& path, std::string& text, std::string& error) {
   if (in.bad()) return error = path + ": cannot read the script", false;
   text.resize(static_cast<size_t>(in.gcount()));
   if (text.size() > kMaxScriptBytes) {
-    return error = path + ": the script is larger than " +
-                   std::to_string(kMaxScriptBytes >> 20) + " MB",
+    return error = path + ": the script is larger than " + std::to_string(kMaxScriptBytes >> 20) +
+                   " MB",
            false;
   }
   return true;

@@ -7,7 +7,7 @@
 namespace sc::app {
 
 struct SoakOptions {
-  double seconds = 0;      // game seconds, finite and positive
+  double seconds = 0;  // game seconds, finite and positive
   uint64_t seed = 0;
   std::string dataDir;     // empty: not given
   std::string contentDir;  // empty: found next to the program

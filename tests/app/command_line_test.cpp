@@ -75,10 +75,14 @@ TEST(CommandLine, HelpAtEveryLevelExitsZero) {
     std::vector<std::string> args;
     const char* word;  // in the help text
   } rows[] = {
-      {{"--help"}, "run"},           {{"-h"}, "play"},
-      {{"run", "--help"}, "--trace"}, {{"play", "-h"}, "--record"},
-      {{"soak", "--help"}, "--seed"}, {{"prefs", "--help"}, "show"},
-      {{"prefs", "show", "-h"}, "--data-dir"}, {{"scenes", "--help"}, "--content"},
+      {{"--help"}, "run"},
+      {{"-h"}, "play"},
+      {{"run", "--help"}, "--trace"},
+      {{"play", "-h"}, "--record"},
+      {{"soak", "--help"}, "--seed"},
+      {{"prefs", "--help"}, "show"},
+      {{"prefs", "show", "-h"}, "--data-dir"},
+      {{"scenes", "--help"}, "--content"},
       {{"save", "new", "--help"}, "--force"},
   };
   for (const Row& r : rows) {

@@ -14,15 +14,14 @@ namespace {
 TEST(Script, TokensQuotesVectorsAndComments) {
   std::vector<ScriptLine> lines;
   std::string error;
-  ASSERT_TRUE(ParseScriptText(
-      "# a comment\n\nexpect text Canvas/Coins == \"1 200 # not a comment\"\n"
-      "move Player (1, 2.5, -3)   # trailing\n",
-      lines, error));
+  ASSERT_TRUE(
+      ParseScriptText("# a comment\n\nexpect text Canvas/Coins == \"1 200 # not a comment\"\n"
+                      "move Player (1, 2.5, -3)   # trailing\n",
+                      lines, error));
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].number, 3);
-  EXPECT_EQ(lines[0].tokens,
-            (std::vector<std::string>{"expect", "text", "Canvas/Coins", "==",
-                                      "\"1 200 # not a comment\""}));
+  EXPECT_EQ(lines[0].tokens, (std::vector<std::string>{"expect", "text", "Canvas/Coins",
+                                                       "==", "\"1 200 # not a comment\""}));
   EXPECT_EQ(lines[1].tokens, (std::vector<std::string>{"move", "Player", "(1,2.5,-3)"}));
   std::string s;
   EXPECT_TRUE(Unquote("\"say \\\"hi\\\"\"", s));
@@ -38,9 +37,14 @@ TEST(Script, ExpectationComparisons) {
     const char* expected;
     bool ok;
   } rows[] = {
-      {"37.5", "==", "37.5", true},   {"3", "==", "3.0", true},     {"3", "!=", "4", true},
-      {"MainMenu", "==", "MainMenu", true}, {"MainMenu", "==", "MAINMENU", false},
-      {"10", "<", "9", false},        {"10", ">", "9", true},       {"45%", "contains", "5%", true},
+      {"37.5", "==", "37.5", true},
+      {"3", "==", "3.0", true},
+      {"3", "!=", "4", true},
+      {"MainMenu", "==", "MainMenu", true},
+      {"MainMenu", "==", "MAINMENU", false},
+      {"10", "<", "9", false},
+      {"10", ">", "9", true},
+      {"45%", "contains", "5%", true},
       {"45%", "!contains", "%", false},
   };
   for (const Row& r : rows) {
@@ -131,12 +135,18 @@ TEST(ScriptRunner, EachCommandsDeclarationSaysWhenItRunsAndWhetherItIsRecorded) 
     bool beforeScene;
     bool recorded;
   } rows[] = {
-      {"set pref Coins int 3", true, true},  {"set Player.speed 3", false, true},
-      {"ads rewarded ready", true, true},    {"ads watch full", false, true},
-      {"net none", true, true},              {"clock advance 24", true, true},
-      {"axis Horizontal 1", true, false},    {"click Canvas/Play", false, false},
-      {"move Player (1,2,3)", false, true},  {"wait 1", false, false},
-      {"expect scene == A", false, false},   {"quit", false, true},
+      {"set pref Coins int 3", true, true},
+      {"set Player.speed 3", false, true},
+      {"ads rewarded ready", true, true},
+      {"ads watch full", false, true},
+      {"net none", true, true},
+      {"clock advance 24", true, true},
+      {"axis Horizontal 1", true, false},
+      {"click Canvas/Play", false, false},
+      {"move Player (1,2,3)", false, true},
+      {"wait 1", false, false},
+      {"expect scene == A", false, false},
+      {"quit", false, true},
   };
   Runtime rt{RuntimeConfig{}};
   std::ostringstream out, err;

@@ -19,8 +19,10 @@ using Entries = std::vector<std::pair<std::string, sc::PrefValue>>;
 bool SameValue(const sc::PrefValue& a, const sc::PrefValue& b) {
   if (a.type != b.type) return false;
   switch (a.type) {
-    case sc::PrefType::Int: return a.i == b.i;
-    case sc::PrefType::String: return a.s == b.s;
+    case sc::PrefType::Int:
+      return a.i == b.i;
+    case sc::PrefType::String:
+      return a.s == b.s;
     case sc::PrefType::Float:
       if (std::isnan(a.f)) return std::isnan(b.f);
       return std::memcmp(&a.f, &b.f, sizeof a.f) == 0;
