@@ -106,6 +106,7 @@ std::optional<int> ParseCommandLine(std::vector<std::string> args, Options& o, s
   AddRun(app, o);
   AddSoak(app, o);
   AddTools(app, o);
+  if (!args.empty() && args[0] == "help") args[0] = "--help";  // as before the parser
   bool helpAsked = !args.empty() && (args[0] == "-h" || args[0] == "--help");
   if (args.empty() || (args[0].rfind("-", 0) == 0 && !helpAsked)) args.insert(args.begin(), "play");
   if (!helpAsked &&

@@ -76,6 +76,7 @@ TEST(CommandLine, HelpAtEveryLevelExitsZero) {
     const char* word;  // in the help text
   } rows[] = {
       {{"--help"}, "run"},
+      {{"help"}, "soak"},
       {{"-h"}, "play"},
       {{"run", "--help"}, "--trace"},
       {{"play", "-h"}, "--record"},
