@@ -22,6 +22,11 @@ int RunSession(const sc::app::Options& options, const char* argv0) {
 }
 
 int RunSoakCommand(const sc::app::Options& o) {
+  std::string error;
+  if (!o.dataDir.empty() && !sc::app::PrepareDataDir(o.dataDir, error)) {
+    std::cerr << error << "\n";
+    return 2;
+  }
   sc::app::SoakOptions soak;
   soak.seconds = o.seconds.value_or(0);
   soak.seed = o.seed;

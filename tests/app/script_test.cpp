@@ -163,6 +163,16 @@ TEST(ScriptRunner, EachCommandsDeclarationSaysWhenItRunsAndWhetherItIsRecorded) 
   }
 }
 
+TEST(ScriptRunner, AFloatBeyondAnIntFieldsRangeDoesNotFit) {
+  Runtime rt{RuntimeConfig{}};
+  Text* sign = rt.GetWorld().CreateObject("Sign").AddComponent<Text>();
+  std::string out, err;
+  EXPECT_EQ(RunText(rt, "set Sign:Text.fontSize 3e9\n", out, err), kExitScriptError);
+  EXPECT_NE(err.find("does not fit fontSize"), std::string::npos) << err;
+  EXPECT_EQ(RunText(rt, "set Sign:Text.fontSize 20.0\n", out, err), kExitOk) << err;
+  EXPECT_EQ(sign->fontSize, 20);
+}
+
 TEST(ScriptRunner, QuotesAtMostAShortPieceOfABadToken) {
   Runtime rt{RuntimeConfig{}};
   std::string out, err;
