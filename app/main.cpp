@@ -21,17 +21,17 @@ int RunSession(const sc::app::Options& options, const char* argv0) {
   return sc::app::RunPlay(session, argv0);
 }
 
-int RunSoakCommand(const sc::app::Options& o) {
+int RunSoakCommand(const sc::app::Options& o, const char* argv0) {
   std::string error;
   if (!o.dataDir.empty() && !sc::app::PrepareDataDir(o.dataDir, error)) {
     std::cerr << error << "\n";
     return 2;
   }
   sc::app::SoakOptions soak;
-  soak.seconds = o.seconds.value_or(0);
-  soak.seed = o.seed;
+  if (o.seconds) soak.seconds = *o.seconds;
+  if (o.Given("--seed")) soak.seed = o.seed;
   soak.dataDir = o.dataDir;
-  soak.contentDir = o.contentDir;
+  soak.contentDir = sc::app::ResolveContentDir(o, argv0);
   return sc::app::RunSoak(soak);
 }
 
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   if (auto done = sc::app::ParseCommandLine(args, options, std::cout, std::cerr)) return *done;
   const std::string& cmd = options.command;
   if (cmd == "run" || cmd == "play") return RunSession(options, argv[0]);
-  if (cmd == "soak") return RunSoakCommand(options);
+  if (cmd == "soak") return RunSoakCommand(options, argv[0]);
   if (cmd == "prefs show") return sc::app::PrefsCommand(options, std::cout, std::cerr);
   if (cmd == "scenes") return sc::app::ScenesCommand(options, argv[0], std::cout, std::cerr);
   return sc::app::SaveCommand(options, std::cout, std::cerr);

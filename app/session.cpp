@@ -61,8 +61,9 @@ std::optional<int> PrepareSession(const Options& options, Session& session, std:
   return 2;
 }
 
-RuntimeConfig MakeRuntimeConfig(const Options& o, const char* argv0) {
+RuntimeConfig MakeRuntimeConfig(const Options& o, const char* argv0, SaveMode saveMode) {
   RuntimeConfig config;
+  config.saveMode = saveMode;
   config.content.root = ResolveContentDir(o, argv0);
   config.dataDir = ResolveDataDir(o);
   config.seed = o.seed;

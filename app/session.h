@@ -30,6 +30,7 @@ bool PrepareDataDir(const std::string& dir, std::string& error);
 bool CheckWritable(const std::string& path, const std::string& what, std::string& error);
 
 // The runtime configuration the options ask for, with the game's types registered.
-RuntimeConfig MakeRuntimeConfig(const Options& options, const char* argv0);
+RuntimeConfig MakeRuntimeConfig(const Options& options, const char* argv0,
+                                SaveMode saveMode = RuntimeConfig{}.saveMode);
 
 }  // namespace sc::app

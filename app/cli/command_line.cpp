@@ -56,12 +56,12 @@ void AddRun(CLI::App& app, Options& o) {
 }
 
 void AddSoak(CLI::App& app, Options& o) {
-  CLI::App* soak = app.add_subcommand("soak", "play random input for a while");
+  CLI::App* soak = app.add_subcommand("soak", "every scene under random input, invariants checked");
   soak->add_option_function<double>(
-          "--seconds", [&o](const double& v) { o.seconds = v; }, "game seconds to play")
-      ->check(RealIn(0, kMaxSeconds, true))
-      ->required();
-  soak->add_option("--seed", o.seed, "seed of the random input")->check(Unsigned64())->required();
+          "--seconds", [&o](const double& v) { o.seconds = v; },
+          "wall-clock seconds to soak (default 60)")
+      ->check(RealIn(0, kMaxSeconds, true));
+  soak->add_option("--seed", o.seed, "seed of the random input (default 1)")->check(Unsigned64());
   soak->add_option("--data-dir", o.dataDir, "folder of the store, save file and analytics");
   soak->add_option("--content", o.contentDir, "content folder");
   soak->callback([&o] { o.command = "soak"; });

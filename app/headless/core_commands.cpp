@@ -51,7 +51,7 @@ void ScriptRunner::AddCoreCommands() {
     return -1;
   });
   AddCommand(Recorded("prefs flush", {}),
-             [this](const Command&) { return rt_.Prefs().Save(), -1; });
+             [this](const Command&) { return rt_.Prefs().RequestSave(), -1; });
   AddCommand(Recorded("call", {NameArg("TYPE.OP"), RestArg("[ARG]")}),
              [this](const Command& c) { return Call(c); });
   AddCommand(Recorded("set", {NameArg("TYPE.FIELD"), ValueArg("VALUE")}),
@@ -149,7 +149,8 @@ int ScriptRunner::SetPref(const Command& c) {
       return Error(c, "set pref KEY int needs a whole number from -2147483648 to 2147483647, not " +
                           Shorten(token));
     }
-    rt_.Prefs().SetInt(key, static_cast<int>(i));
+    std::string error;
+    if (!rt_.Prefs().SetParsed(key, PrefType::Int, token, error)) return Error(c, error);
   } else if (kind == "float" && v.ToFloat(f)) {
     rt_.Prefs().SetFloat(key, f);
   } else if (kind == "string") {

@@ -39,7 +39,8 @@ int RunDemo(const Options& options, const char* argv0) {
 int RunPlayOrDemo(const Session& session, const char* argv0) {
   const Options& options = session.options;
   if (!HasDisplayInEnvironment()) return RunDemo(options, argv0);
-  int code = RunWindow(options, MakeRuntimeConfig(options, argv0));
+  // A frame must never wait on the disk; quitting still waits for the last write.
+  int code = RunWindow(options, MakeRuntimeConfig(options, argv0, SaveMode::Background));
   return code == kExitNoWindow ? RunDemo(options, argv0) : code;
 }
 

@@ -55,7 +55,7 @@ TEST(CommandLine, RefusesBadCommandLinesWithStatusTwoAndSaysWhy) {
       {{"prefs", "show", "extra"}, {"extra"}},
       {{"save", "new"}, {"FILE"}},
       {{"save", "show", "a", "b"}, {"b"}},
-      {{"soak", "--seconds", "5"}, {"--seed"}},
+      {{"soak", "--seed", "x"}, {"--seed"}},
       {{"soak", "--seconds", "nan", "--seed", "1"}, {"--seconds"}},
   };
   for (const Row& r : rows) {
