@@ -1,7 +1,5 @@
 #include "app/window/ui_canvas.h"
 
-#include <algorithm>
-
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -13,11 +11,11 @@
 namespace sc::app {
 namespace {
 
-bool HasCanvasAbove(const SceneObject& o) {
-  for (const SceneObject* p = o.Parent(); p; p = p->Parent()) {
-    if (p->GetComponent<Canvas>()) return true;
-  }
-  return false;
+bool StopsTaps(const SceneObject& o) {
+  if (!GroupsAllowRaycasts(o)) return false;
+  const Graphic* g = o.GetComponent<Graphic>();
+  if (g && g->IsVisible() && g->raycastTarget) return true;
+  return IsInteractableElement(o);
 }
 
 }  // namespace
@@ -25,28 +23,26 @@ bool HasCanvasAbove(const SceneObject& o) {
 UiCanvasLayer::UiCanvasLayer(Runtime& runtime, InputSink& sink, const UiFonts& fonts)
     : rt_(runtime), graphics_(fonts), controls_(sink), hold_(sink) {}
 
-void UiCanvasLayer::CollectCanvases() {
-  canvases_.clear();
-  rt_.GetWorld().ForEachObject(
-      [&](SceneObject& o) {
-        Canvas* c = o.GetComponent<Canvas>();
-        if (!c || !c->IsActiveAndEnabled()) return;
-        if (c->renderMode == CanvasRenderMode::WorldSpace || HasCanvasAbove(o)) return;
-        canvases_.push_back(c);
-      },
-      false);
-  std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortingOrder < b->sortingOrder;
-  });
-}
-
 void UiCanvasLayer::Draw(Vec2 screen) {
   pointerOverUi_ = false;
-  CollectCanvases();
+  layout_.Collect(rt_.GetWorld(), screen, elements_);
+  target_ = PressTarget();
   draw_ = ImGui::GetWindowDrawList();
   hold_.BeginFrame();
-  for (const Canvas* c : canvases_) DrawCanvas(*c, screen);
+  for (const UiElement& e : elements_) DrawElement(*e.object, e);
   hold_.EndFrame(ImGui::IsMouseDown(ImGuiMouseButton_Left));
+}
+
+const SceneObject* UiCanvasLayer::PressTarget() {
+  for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) {
+    if (!it->Hovered() || !StopsTaps(*it->object)) continue;
+    pointerOverUi_ = true;
+    for (const SceneObject* o = it->object; o; o = o->Parent()) {
+      if (IsInteractableElement(*o)) return o;
+    }
+    return nullptr;
+  }
+  return nullptr;
 }
 
 void BeginGameLayer(Vec2 screen) {
@@ -66,46 +62,23 @@ void EndGameLayer() {
   ImGui::PopStyleVar(2);
 }
 
-void UiCanvasLayer::DrawCanvas(const Canvas& canvas, Vec2 screen) {
-  float scale = canvas.ScaleFactor(screen);
-  if (scale <= 0) return;
-  Vec2 size = canvas.CanvasSize(screen);
-  CanvasToScreen map{scale, 0, -scale, screen.y};
-  UiRect whole{{0, 0}, size};
-  DrawTree(canvas.Object(), whole, map);
-}
-
-void UiCanvasLayer::DrawTree(SceneObject& o, const UiRect& parentRect, const CanvasToScreen& map) {
-  if (!o.ActiveInHierarchy()) return;
-  const RectTransform* rt = o.GetComponent<RectTransform>();
-  UiRect rect = rt ? rt->RectIn(parentRect) : parentRect;
-  CanvasToScreen mine = map;
-  Vec3 s = o.LocalScale();
-  if (rt && (s.x != 1 || s.y != 1)) mine = map.ScaledAbout(rt->PivotIn(parentRect), {s.x, s.y});
-  if (s.x == 0 || s.y == 0) return;  // squashed flat: nothing of it shows
-  UiElement e;
-  e.object = &o;
-  e.rect = rect;
-  ImVec2 a = mine.Map(rect.min), b = mine.Map(rect.Max());
-  e.min = ImVec2(std::min(a.x, b.x), std::min(a.y, b.y));
-  e.max = ImVec2(std::max(a.x, b.x), std::max(a.y, b.y));
-  e.alpha = EffectiveAlpha(o);
-  e.pixelsPerUnit = mine.PixelsPerUnit();
-  // An element without a RectTransform fills its parent's rectangle.
-  if (e.alpha > 0) DrawElement(o, e);
-  for (SceneObject* child : o.Children()) DrawTree(*child, rect, mine);
-}
-
 void UiCanvasLayer::DrawElement(SceneObject& o, const UiElement& e) {
-  bool raycasts = GroupsAllowRaycasts(o);
   if (auto* image = o.GetComponent<Image>(); image && image->IsVisible()) {
     graphics_.DrawImage(*draw_, *image, e);
-    if (raycasts && image->raycastTarget && e.Hovered()) pointerOverUi_ = true;
   }
   if (auto* text = o.GetComponent<Text>(); text && text->IsVisible()) {
     graphics_.DrawText(*draw_, *text, e);
   }
-  if (!raycasts) return;
+  if (!GroupsAllowRaycasts(o)) return;
+  // Controls the pointer cannot reach are drawn but take nothing: a disabled ImGui item
+  // claims no hover, so the one control that is reachable gets the press.
+  bool reachable = target_ == &o;
+  if (!reachable) ImGui::BeginDisabled();
+  DoControls(o, e);
+  if (!reachable) ImGui::EndDisabled();
+}
+
+void UiCanvasLayer::DoControls(SceneObject& o, const UiElement& e) {
   bool took = false;
   bool pressed = false;
   auto* hold = o.GetComponent<PointerEvents>();

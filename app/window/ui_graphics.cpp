@@ -7,7 +7,11 @@
 namespace sc::app {
 namespace {
 
-constexpr float kSpriteLabelMinPixels = 24;  // smaller images carry no name
+// Corner rounding in pixels: a little for boxes, none for thin strips (bars and lines).
+float Rounding(const UiElement& e) {
+  float smaller = std::min(e.max.x - e.min.x, e.max.y - e.min.y);
+  return smaller < 12 ? 0 : std::min(8.0f * e.pixelsPerUnit, smaller * 0.2f);
+}
 
 ImFont* FontOr(ImFont* f) { return f ? f : ImGui::GetFont(); }
 
@@ -32,7 +36,13 @@ void UiGraphics::DrawLabel(ImDrawList& draw, const char* text, ImVec2 min, ImVec
 void UiGraphics::DrawImage(ImDrawList& draw, const Image& image, const UiElement& e) {
   ImU32 tint = ToImColor(image.color, e.alpha);
   if (image.type != ImageType::Filled) {
-    draw.AddRectFilled(e.min, e.max, tint);
+    // No sprite art ships with the game: every image is a plain face in its tint, with
+    // rounded corners and a faint rim so panels and buttons read as shapes, not holes.
+    float rounding = Rounding(e);
+    draw.AddRectFilled(e.min, e.max, tint, rounding);
+    if (image.color.a >= 0.5f && rounding > 0) {
+      draw.AddRect(e.min, e.max, ToImColor({1, 1, 1, 0.12f}, e.alpha), rounding, 0, 1);
+    }
   } else if (image.fillMethod == FillMethod::Horizontal ||
              image.fillMethod == FillMethod::Vertical) {
     UiRect part = LinearFillRect(e.rect, image.fillMethod, image.fillOrigin, image.fillAmount);
@@ -43,15 +53,6 @@ void UiGraphics::DrawImage(ImDrawList& draw, const Image& image, const UiElement
     }
   } else {
     DrawRadial(draw, image, e, tint);
-  }
-  // The sprite's name, small in the corner, so labels on top of the image stay readable.
-  float h = e.max.y - e.min.y;
-  if (!image.sprite.empty() && h >= kSpriteLabelMinPixels) {
-    Color ink = image.color.r + image.color.g + image.color.b > 1.5f ? Color{0, 0, 0, 0.5f}
-                                                                     : Color{1, 1, 1, 0.5f};
-    ImVec4 clip(e.min.x, e.min.y, e.max.x, e.max.y);
-    draw.AddText(FontOr(fonts_.regular), 11, ImVec2(e.min.x + 3, e.min.y + 2),
-                 ToImColor(ink, e.alpha), image.sprite.c_str(), nullptr, 0, &clip);
   }
 }
 

@@ -1,4 +1,4 @@
-// Draws UI images and texts: images as their tint with the sprite's name, Filled images as
+// Draws UI images and texts: images as a plain rounded face in their tint (never a name), Filled images as
 // the visible part only (a bar or a radial wedge); texts as their styled runs, rich-text
 // colours included, wrapped and aligned in their rectangle.
 #pragma once
@@ -19,7 +19,7 @@ class UiGraphics {
 
   void DrawImage(ImDrawList& draw, const Image& image, const UiElement& e);
   void DrawText(ImDrawList& draw, const Text& text, const UiElement& e);
-  // A plain label centred in a rectangle (placeholders, sprite names).
+  // A plain label centred in a rectangle (a disabled input field's text).
   void DrawLabel(ImDrawList& draw, const char* text, ImVec2 min, ImVec2 max, float size,
                  ImU32 color) const;
 
