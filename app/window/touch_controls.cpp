@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kStickX = 160, kStickY = 160;  // reference units from the bottom-left corner
 constexpr float kStickRadius = 95, kKnobRadius = 42;
+constexpr float kLookWidth = 360, kLookHeight = 260, kLookMargin = 40;  // reference units
 const ImU32 kBase = IM_COL32(255, 255, 255, 45);
 const ImU32 kRing = IM_COL32(255, 255, 255, 110);
 const ImU32 kKnob = IM_COL32(255, 255, 255, 150);
@@ -71,7 +72,10 @@ void TouchControls::ReleaseHidden() {
 
 void TouchControls::DrawLookPad(ImDrawList& draw, float scale, float width, float height) {
   // Drawn only: a drag outside the UI already turns the view, so the pad takes no input.
-  ImVec2 a(width - 560 * scale, height - 560 * scale), b(width - 330 * scale, height - 330 * scale);
+  // The bottom-right corner, where a right thumb rests; buttons, when shown, sit on top.
+  ImVec2 a(width - kLookWidth * scale - kLookMargin * scale, height - kLookHeight * scale -
+                                                                 kLookMargin * scale);
+  ImVec2 b(width - kLookMargin * scale, height - kLookMargin * scale);
   float r = 18 * scale;
   draw.AddRectFilled(a, b, IM_COL32(255, 255, 255, 22), r);
   draw.AddRect(a, b, IM_COL32(255, 255, 255, 70), r, 0, 1.5f * scale);
