@@ -32,8 +32,8 @@ class RobotCityDrive {
   explicit RobotCityDrive(const std::string& contentRoot) {
     RuntimeConfig config;
     config.content.root = contentRoot;
-    config.registerTypes = ::game::RegisterGameTypes;
-    config.installServices = ::game::InstallGameServices;
+    config.registerTypes = sc::game::RegisterGameTypes;
+    config.installServices = sc::game::InstallGameServices;
     runtime_ = std::make_unique<Runtime>(std::move(config));
     game::MainMenuManager::LevelNum = 1;
     if (!runtime_->Start("GamePlayNew")) {
