@@ -1,5 +1,9 @@
 #include "app/window/ui_canvas.h"
 
+#include <filesystem>
+
+#include "engine/core/log.h"
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -18,10 +22,22 @@ bool StopsTaps(const SceneObject& o) {
   return IsInteractableElement(o);
 }
 
+UiTheme LoadTheme(const Runtime& rt) {
+  UiTheme theme;
+  std::string error;
+  std::string path = (std::filesystem::path(rt.Config().content.root) / "ui" / "theme.json").string();
+  if (!LoadUiTheme(path, theme, error)) Log::Warning(error + "; the default look is used");
+  return theme;
+}
+
 }  // namespace
 
 UiCanvasLayer::UiCanvasLayer(Runtime& runtime, InputSink& sink, const UiFonts& fonts)
-    : rt_(runtime), graphics_(fonts), controls_(sink), hold_(sink) {}
+    : rt_(runtime),
+      theme_(LoadTheme(runtime)),
+      graphics_(fonts, theme_),
+      controls_(sink, theme_),
+      hold_(sink) {}
 
 void UiCanvasLayer::Draw(Vec2 screen) {
   pointerOverUi_ = false;

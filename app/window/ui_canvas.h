@@ -2,6 +2,7 @@
 // places them (ui_layout.h). A tap goes where it would on a phone: to the topmost element
 // under the pointer that stops taps (a raycast-target graphic or a control), and from there
 // to the first control at or above it; controls under a panel are not reached through it.
+// The look comes from the content's theme file, ui/theme.json (ui_theme.h).
 #pragma once
 
 #include <vector>
@@ -13,6 +14,7 @@
 #include "app/window/ui_element.h"
 #include "app/window/ui_graphics.h"
 #include "app/window/ui_layout.h"
+#include "app/window/ui_theme.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/canvas.h"
 
@@ -36,6 +38,7 @@ class UiCanvasLayer {
   void DoControls(SceneObject& o, const UiElement& e);
 
   Runtime& rt_;
+  UiTheme theme_;  // before the parts that draw with it
   UiGraphics graphics_;
   UiControls controls_;
   PointerHold hold_;

@@ -7,12 +7,6 @@
 namespace sc::app {
 namespace {
 
-// Corner rounding in pixels: a little for boxes, none for thin strips (bars and lines).
-float Rounding(const UiElement& e) {
-  float smaller = std::min(e.max.x - e.min.x, e.max.y - e.min.y);
-  return smaller < 12 ? 0 : std::min(8.0f * e.pixelsPerUnit, smaller * 0.2f);
-}
-
 ImFont* FontOr(ImFont* f) { return f ? f : ImGui::GetFont(); }
 
 }  // namespace
@@ -38,10 +32,10 @@ void UiGraphics::DrawImage(ImDrawList& draw, const Image& image, const UiElement
   if (image.type != ImageType::Filled) {
     // No sprite art ships with the game: every image is a plain face in its tint, with
     // rounded corners and a faint rim so panels and buttons read as shapes, not holes.
-    float rounding = Rounding(e);
+    float rounding = FaceRounding(e, theme_.cornerRadius);
     draw.AddRectFilled(e.min, e.max, tint, rounding);
-    if (image.color.a >= 0.5f && rounding > 0) {
-      draw.AddRect(e.min, e.max, ToImColor({1, 1, 1, 0.12f}, e.alpha), rounding, 0, 1);
+    if (image.color.a >= 0.5f && rounding > 0 && theme_.rimAlpha > 0) {
+      draw.AddRect(e.min, e.max, ToImColor({1, 1, 1, theme_.rimAlpha}, e.alpha), rounding, 0, 1);
     }
   } else if (image.fillMethod == FillMethod::Horizontal ||
              image.fillMethod == FillMethod::Vertical) {
@@ -76,7 +70,9 @@ void UiGraphics::DrawText(ImDrawList& draw, const Text& text, const UiElement& e
   TextLayoutInput in;
   in.runs = &runs;
   in.scale = e.pixelsPerUnit;
-  in.baseSize = static_cast<float>(text.fontSize) * e.pixelsPerUnit;
+  // A phone's small screen scales the layout down; text stays at a size that reads.
+  in.minSize = theme_.minTextPoints;
+  in.baseSize = std::max(static_cast<float>(text.fontSize) * e.pixelsPerUnit, in.minSize);
   in.width = e.max.x - e.min.x;
   in.height = e.max.y - e.min.y;
   in.alignment = text.alignment;

@@ -8,6 +8,7 @@
 #include "app/window/imgui_layer.h"
 #include "app/window/ui_element.h"
 #include "app/window/ui_text_layout.h"
+#include "app/window/ui_theme.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -15,7 +16,8 @@ namespace sc::app {
 
 class UiGraphics {
  public:
-  explicit UiGraphics(const UiFonts& fonts) : fonts_(fonts) {}
+  // Both must outlive the graphics.
+  UiGraphics(const UiFonts& fonts, const UiTheme& theme) : fonts_(fonts), theme_(theme) {}
 
   void DrawImage(ImDrawList& draw, const Image& image, const UiElement& e);
   void DrawText(ImDrawList& draw, const Text& text, const UiElement& e);
@@ -28,6 +30,7 @@ class UiGraphics {
   ImVec2 ToScreen(const UiElement& e, Vec2 canvasPoint) const;
 
   const UiFonts& fonts_;
+  const UiTheme& theme_;
   std::vector<Vec2> fan_;
   std::vector<PlacedWord> words_;
   TextLayoutScratch layout_;
