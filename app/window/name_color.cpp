@@ -6,7 +6,7 @@
 namespace sc::app {
 namespace {
 
-constexpr float kHueSpan = 0.72f;
+constexpr float kHueSpan = 0.69f;
 
 Color FromHsv(float h, float s, float v) {
   float c = v * s;
@@ -45,7 +45,7 @@ Color ColorForName(std::string_view name) {
     h ^= static_cast<unsigned char>(ch);
     h *= 16777619u;
   }
-  // 0 .. 0.72 of the wheel: red through yellow, green and blue to violet, never magenta.
+  // 0 .. 0.69 of the wheel: red through yellow, green and blue to blue-violet, never magenta.
   float hue = static_cast<float>(h & 0xffff) / 65536.0f * kHueSpan;
   float sat = 0.3f + 0.3f * static_cast<float>((h >> 16) & 0xff) / 255.0f;
   float val = 0.7f + 0.25f * static_cast<float>((h >> 24) & 0xff) / 255.0f;

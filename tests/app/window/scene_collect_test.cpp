@@ -73,5 +73,15 @@ TEST(SceneCollect, APlayerSeesNoDebugDrawingUntilItIsTurnedOn) {
   EXPECT_FALSE(list.grid);
 }
 
+// Magenta is what a renderer shows for missing art: no name may come out in it.
+TEST(SceneCollect, NoNameIsColouredMagenta) {
+  for (int i = 0; i < 2000; ++i) {
+    std::string name = "material_" + std::to_string(i);
+    Color c = ColorForName(name);
+    float pinkish = std::fmin(c.r, c.b) - c.g;  // red and blue both well above green
+    EXPECT_LT(pinkish, 0.12f) << name << " is (" << c.r << ", " << c.g << ", " << c.b << ")";
+  }
+}
+
 }  // namespace
 }  // namespace sc::app
