@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/window/ui_fill.h"
+#include "app/window/ui_icons.h"
 
 namespace sc::app {
 namespace {
@@ -29,7 +30,9 @@ void UiGraphics::DrawLabel(ImDrawList& draw, const char* text, ImVec2 min, ImVec
 
 void UiGraphics::DrawImage(ImDrawList& draw, const Image& image, const UiElement& e) {
   ImU32 tint = ToImColor(image.color, e.alpha);
-  if (image.type != ImageType::Filled) {
+  if (IconShape icon = IconFor(image.sprite); icon != IconShape::None) {
+    DrawIcon(draw, icon, e.min, e.max, tint);
+  } else if (image.type != ImageType::Filled) {
     // No sprite art ships with the game: every image is a plain face in its tint, with
     // rounded corners and a faint rim so panels and buttons read as shapes, not holes.
     float rounding = FaceRounding(e, theme_.cornerRadius);

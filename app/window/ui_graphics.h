@@ -1,4 +1,5 @@
-// Draws UI images and texts: images as a plain rounded face in their tint (never a name), Filled images as
+// Draws UI images and texts: images as a plain rounded face in their tint (never a name)
+// or, for the sprites ui_icons.h names, as that icon's shape; Filled images as
 // the visible part only (a bar or a radial wedge); texts as their styled runs, rich-text
 // colours included, wrapped and aligned in their rectangle.
 #pragma once
