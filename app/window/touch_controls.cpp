@@ -52,8 +52,8 @@ void TouchControls::Choose(const OnScreenControls* wanted) {
   chosenFor_ = wanted;
   chosenCount_ = wanted->buttons.size();
   for (Pad& p : pads_) {
-    p.shown = std::find(wanted->buttons.begin(), wanted->buttons.end(), p.input) !=
-              wanted->buttons.end();
+    p.shown =
+        std::find(wanted->buttons.begin(), wanted->buttons.end(), p.input) != wanted->buttons.end();
   }
 }
 
@@ -73,8 +73,8 @@ void TouchControls::ReleaseHidden() {
 void TouchControls::DrawLookPad(ImDrawList& draw, float scale, float width, float height) {
   // Drawn only: a drag outside the UI already turns the view, so the pad takes no input.
   // The bottom-right corner, where a right thumb rests; buttons, when shown, sit on top.
-  ImVec2 a(width - kLookWidth * scale - kLookMargin * scale, height - kLookHeight * scale -
-                                                                 kLookMargin * scale);
+  ImVec2 a(width - kLookWidth * scale - kLookMargin * scale,
+           height - kLookHeight * scale - kLookMargin * scale);
   ImVec2 b(width - kLookMargin * scale, height - kLookMargin * scale);
   float r = 18 * scale;
   draw.AddRectFilled(a, b, IM_COL32(255, 255, 255, 22), r);

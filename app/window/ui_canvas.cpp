@@ -25,7 +25,8 @@ bool StopsTaps(const SceneObject& o) {
 UiTheme LoadTheme(const Runtime& rt) {
   UiTheme theme;
   std::string error;
-  std::string path = (std::filesystem::path(rt.Config().content.root) / "ui" / "theme.json").string();
+  std::string path =
+      (std::filesystem::path(rt.Config().content.root) / "ui" / "theme.json").string();
   if (!LoadUiTheme(path, theme, error)) Log::Warning(error + "; the default look is used");
   return theme;
 }
@@ -42,7 +43,12 @@ UiCanvasLayer::UiCanvasLayer(Runtime& runtime, InputSink& sink, const UiFonts& f
 void UiCanvasLayer::Draw(Vec2 screen) {
   pointerOverUi_ = false;
   layout_.Collect(rt_.GetWorld(), screen, elements_);
-  target_ = PressTarget();
+  // While the mouse is held, the control it went down on keeps it (a slider dragged past
+  // its ends, a field being typed into), wherever the pointer is now.
+  const SceneObject* under = PressTarget();
+  bool held =
+      ImGui::IsMouseDown(ImGuiMouseButton_Left) && !ImGui::IsMouseClicked(ImGuiMouseButton_Left);
+  if (!held) target_ = under;
   draw_ = ImGui::GetWindowDrawList();
   hold_.BeginFrame();
   for (const UiElement& e : elements_) DrawElement(*e.object, e);
@@ -88,7 +94,8 @@ void UiCanvasLayer::DrawElement(SceneObject& o, const UiElement& e) {
   if (!GroupsAllowRaycasts(o)) return;
   // Controls the pointer cannot reach are drawn but take nothing: a disabled ImGui item
   // claims no hover, so the one control that is reachable gets the press.
-  bool reachable = target_ == &o;
+  auto* field = o.GetComponent<InputField>();
+  bool reachable = target_ == &o || (field && controls_.IsEditing(*field));
   if (!reachable) ImGui::BeginDisabled();
   DoControls(o, e);
   if (!reachable) ImGui::EndDisabled();

@@ -23,7 +23,8 @@ bool ItemOver(const UiElement& e, const void* id) {
 }  // namespace
 
 void UiControls::Dim(ImDrawList& draw, const UiElement& e) const {
-  draw.AddRectFilled(e.min, e.max, ToImColor(theme_.disabledTint, e.alpha), FaceRounding(e, theme_.cornerRadius));
+  draw.AddRectFilled(e.min, e.max, ToImColor(theme_.disabledTint, e.alpha),
+                     FaceRounding(e, theme_.cornerRadius));
 }
 
 void UiControls::RecordCall(const SceneObject& o, const char* type, const char* op,
@@ -37,7 +38,8 @@ bool UiControls::DoButton(ImDrawList& draw, Button& button, const UiElement& e) 
   buttonPressed_ = false;
   // A button with no graphic of its own would be invisible: give it a plain face.
   if (!button.GetComponent<Graphic>()) {
-    draw.AddRectFilled(e.min, e.max, ToImColor(theme_.buttonFace, e.alpha), FaceRounding(e, theme_.cornerRadius));
+    draw.AddRectFilled(e.min, e.max, ToImColor(theme_.buttonFace, e.alpha),
+                       FaceRounding(e, theme_.cornerRadius));
   }
   if (!button.IsInteractable()) {
     Dim(draw, e);
@@ -46,9 +48,11 @@ bool UiControls::DoButton(ImDrawList& draw, Button& button, const UiElement& e) 
   bool clicked = ItemOver(e, &button);
   buttonPressed_ = ImGui::IsItemActivated();
   if (ImGui::IsItemActive()) {
-    draw.AddRectFilled(e.min, e.max, ToImColor(theme_.pressedTint, e.alpha), FaceRounding(e, theme_.cornerRadius));
+    draw.AddRectFilled(e.min, e.max, ToImColor(theme_.pressedTint, e.alpha),
+                       FaceRounding(e, theme_.cornerRadius));
   } else if (ImGui::IsItemHovered()) {
-    draw.AddRectFilled(e.min, e.max, ToImColor(theme_.hoverTint, e.alpha), FaceRounding(e, theme_.cornerRadius));
+    draw.AddRectFilled(e.min, e.max, ToImColor(theme_.hoverTint, e.alpha),
+                       FaceRounding(e, theme_.cornerRadius));
   }
   if (clicked) ScriptDriver::ClickButton(sink_, button);
   return ImGui::IsItemHovered() || ImGui::IsItemActive();

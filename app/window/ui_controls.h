@@ -38,6 +38,8 @@ class UiControls {
   // Whether the mouse went down on the button of the last DoButton call this frame (a
   // Button with PointerEvents takes both its click and the hold through one item).
   bool ButtonPressed() const { return buttonPressed_; }
+  // The player is typing into this field (it keeps the keys wherever the pointer goes).
+  bool IsEditing(const InputField& field) const { return editing_ == &field; }
 
  private:
   void Dim(ImDrawList& draw, const UiElement& e) const;

@@ -64,11 +64,16 @@ void DrawIcon(ImDrawList& draw, IconShape shape, ImVec2 min, ImVec2 max, ImU32 c
   if (s <= 0) return;
   ImVec2 o((min.x + max.x - s) * 0.5f, (min.y + max.y - s) * 0.5f);
   switch (shape) {
-    case IconShape::Coin: return Coin(draw, o, s, color);
-    case IconShape::Diamond: return Diamond(draw, o, s, color);
-    case IconShape::Fuel: return Fuel(draw, o, s, color);
-    case IconShape::Nitro: return Nitro(draw, o, s, color);
-    case IconShape::None: return;
+    case IconShape::Coin:
+      return Coin(draw, o, s, color);
+    case IconShape::Diamond:
+      return Diamond(draw, o, s, color);
+    case IconShape::Fuel:
+      return Fuel(draw, o, s, color);
+    case IconShape::Nitro:
+      return Nitro(draw, o, s, color);
+    case IconShape::None:
+      return;
   }
 }
 

@@ -100,6 +100,12 @@ TEST_F(OverlayTest, ATapReachesOnlyTheTopmostElementAndTheControlItBelongsTo) {
   panel.SetActive(false);
   Click(ImVec2(520, 575));
   EXPECT_EQ(rt.Prefs().GetInt("Clicks"), 2) << "on the label, for the button";
+  // A drag keeps the control it started on, past the control's own rectangle.
+  auto* volume = rt.GetWorld().Find("Canvas/Volume")->GetComponent<Slider>();
+  Frame(ImVec2(600, 480), true);
+  Frame(ImVec2(1000, 480), true);
+  Frame(ImVec2(1000, 480), false);
+  EXPECT_FLOAT_EQ(volume->NormalizedValue(), 1) << "dragged past its right end";
 }
 
 TEST_F(OverlayTest, RewardedVideosPayAfterTheCountdownAndSkippingPaysNothing) {

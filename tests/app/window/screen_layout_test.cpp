@@ -77,8 +77,8 @@ bool Covered(const std::vector<UiElement>& list, size_t i) {
 
 std::string Box(const UiElement& e) {
   std::ostringstream s;
-  s << e.object->Path() << " [" << e.min.x << "," << e.min.y << " - " << e.max.x << ","
-    << e.max.y << "]";
+  s << e.object->Path() << " [" << e.min.x << "," << e.min.y << " - " << e.max.x << "," << e.max.y
+    << "]";
   return s.str();
 }
 

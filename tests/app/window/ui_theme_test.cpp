@@ -17,8 +17,8 @@ std::string WriteTheme(const std::string& name, const std::string& text) {
 TEST(UiTheme, TheGamesThemeFileLoadsAndSetsEveryKey) {
   UiTheme theme;
   std::string error;
-  ASSERT_TRUE(LoadUiTheme(std::string(STEELCITY_SOURCE_DIR) + "/content/ui/theme.json", theme,
-                          error))
+  ASSERT_TRUE(
+      LoadUiTheme(std::string(STEELCITY_SOURCE_DIR) + "/content/ui/theme.json", theme, error))
       << error;
   EXPECT_GE(theme.minTextPoints, 12) << "text a phone can read";
   EXPECT_NEAR(theme.buttonFace.b, 0xB0 / 255.0f, 1e-3f);
