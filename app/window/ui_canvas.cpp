@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/on_screen_controls.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -87,6 +88,9 @@ void EndGameLayer() {
 void UiCanvasLayer::DrawElement(SceneObject& o, const UiElement& e) {
   if (auto* image = o.GetComponent<Image>(); image && image->IsVisible()) {
     graphics_.DrawImage(*draw_, *image, e);
+  }
+  if (auto* panel = o.GetComponent<ModalPanel>(); panel && panel->titleBarHeight > 0) {
+    graphics_.DrawTitleBar(*draw_, e, panel->titleBarHeight);
   }
   if (auto* text = o.GetComponent<Text>(); text && text->IsVisible()) {
     graphics_.DrawText(*draw_, *text, e);

@@ -53,6 +53,12 @@ void UiGraphics::DrawImage(ImDrawList& draw, const Image& image, const UiElement
   }
 }
 
+void UiGraphics::DrawTitleBar(ImDrawList& draw, const UiElement& e, float height) const {
+  float bottom = std::min(e.max.y, e.min.y + height * e.pixelsPerUnit);
+  draw.AddRectFilled(e.min, ImVec2(e.max.x, bottom), ToImColor(theme_.titleBar, e.alpha),
+                     FaceRounding(e, theme_.cornerRadius), ImDrawFlags_RoundCornersTop);
+}
+
 void UiGraphics::DrawRadial(ImDrawList& draw, const Image& image, const UiElement& e, ImU32 color) {
   RadialFillFan(e.rect, image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount,
                 fan_);

@@ -22,6 +22,8 @@ class UiGraphics {
 
   void DrawImage(ImDrawList& draw, const Image& image, const UiElement& e);
   void DrawText(ImDrawList& draw, const Text& text, const UiElement& e);
+  // A band across the element's top, `height` canvas units, with the face's top corners.
+  void DrawTitleBar(ImDrawList& draw, const UiElement& e, float height) const;
   // A plain label centred in a rectangle (a disabled input field's text).
   void DrawLabel(ImDrawList& draw, const char* text, ImVec2 min, ImVec2 max, float size,
                  ImU32 color) const;

@@ -53,7 +53,8 @@ bool LoadUiTheme(const std::string& path, UiTheme& out, std::string& error) {
             ReadColor(j, "buttonFace", t.buttonFace, error) &&
             ReadColor(j, "hoverTint", t.hoverTint, error) &&
             ReadColor(j, "pressedTint", t.pressedTint, error) &&
-            ReadColor(j, "disabledTint", t.disabledTint, error);
+            ReadColor(j, "disabledTint", t.disabledTint, error) &&
+            ReadColor(j, "titleBar", t.titleBar, error);
   if (!ok) {
     error = path + ": " + error;
     return false;

@@ -5,7 +5,7 @@
 //
 //   { "cornerRadius": 8, "rimAlpha": 0.12, "minTextPoints": 14,
 //     "buttonFace": "#2F6FB0", "hoverTint": "#FFFFFF28", "pressedTint": "#00000040",
-//     "disabledTint": "#282828A0" }
+//     "disabledTint": "#282828A0", "titleBar": "#24507E" }
 #pragma once
 
 #include <string>
@@ -22,6 +22,7 @@ struct UiTheme {
   Color hoverTint{1, 1, 1, 0.16f};
   Color pressedTint{0, 0, 0, 0.25f};
   Color disabledTint{0.16f, 0.16f, 0.16f, 0.63f};
+  Color titleBar{0.14f, 0.31f, 0.49f, 1};  // a panel's title bar
 };
 
 // Reads `path` into `out` (keys absent from the file keep their values). False with a

@@ -36,8 +36,14 @@ class ModalPanel : public Component {
  public:
   // The panel is played through the touch controls (they stay while it is up).
   bool keepsOnScreenControls = false;
+  // A title bar across the panel's top, this many canvas units high (0: none). The front
+  // end draws it behind the panel's children, in the theme's colour.
+  float titleBarHeight = 0;
 
-  static void Describe(TypeBuilder<ModalPanel>& t) { SC_FIELD(t, keepsOnScreenControls); }
+  static void Describe(TypeBuilder<ModalPanel>& t) {
+    SC_FIELD(t, keepsOnScreenControls);
+    SC_FIELD(t, titleBarHeight).Hint("range 0 400");
+  }
 };
 
 // The controls to show now: those of the first active `OnScreenControls` in hierarchy
