@@ -74,12 +74,13 @@ bool WindowApp::StartGame() {
   logSink_ = Log::AddSink([this](const LogLine& line) {
     script_->Runner().GetProbe().RememberLog(line.text);
     parts_->inspector.RememberLog(line.text);
+    const char* tag = line.level == LogLevel::Warning ? "warning: "
+                      : line.level == LogLevel::Error ? "error: "
+                                                      : "";
     if (options_.trace) {
-      std::cout << line.text << "\n";
-    } else if (line.level == LogLevel::Warning) {
-      std::cerr << "warning: " << line.text << "\n";
-    } else if (line.level == LogLevel::Error) {
-      std::cerr << "error: " << line.text << "\n";
+      std::cout << tag << line.text << "\n";
+    } else if (line.level != LogLevel::Info) {
+      std::cerr << tag << line.text << "\n";
     }
   });
   if (!options_.script.empty() && !LoadScript()) return false;
