@@ -2,7 +2,7 @@
 # Runs the play scripts of one folder in name order, each in a fresh process on one data
 # directory, as a player who quits and comes back would. Every run must exit 0.
 #   run-restart-scenario.sh STEELCITY FOLDER WORKDIR
-# Lines starting with "#!" in a script add runner options for that run.
+# The runner itself applies each script's "#!" option lines.
 set -u
 bin=$1 folder=$2 work=$3
 rm -rf "$work" && mkdir -p "$work"
@@ -13,8 +13,7 @@ if [ ${#scripts[@]} -eq 0 ]; then
   exit 1
 fi
 for script in "${scripts[@]}"; do
-  read -r -a extra <<<"$(sed -n 's/^#![[:space:]]*//p' "$script" | tr '\n' ' ')"
-  if ! "$bin" run --headless --data-dir "$work" --script "$script" "${extra[@]}"; then
+  if ! "$bin" run --headless --data-dir "$work" --script "$script"; then
     echo "run $(basename "$script") failed" >&2
     exit 1
   fi
