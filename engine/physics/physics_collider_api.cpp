@@ -20,9 +20,10 @@ struct WakeCallback : btBroadphaseAabbCallback {
   }
 };
 
-void WakeBodiesNear(btBroadphaseInterface& broadphase, const btVector3& lo, const btVector3& hi) {
+void WakeBodiesNear(PhysicsWorld::Impl& s, const btVector3& lo, const btVector3& hi) {
+  s.RefreshAabbs();
   WakeCallback wake;
-  broadphase.aabbTest(lo, hi, wake);
+  s.broadphase.aabbTest(lo, hi, wake);
 }
 
 }  // namespace
@@ -149,9 +150,8 @@ void PhysicsWorld::SetColliderShape(ColliderId id, const ShapeDesc& shape) {
   if (o) o->setCollisionShape(c->btShape.get());
   if (inBullet) {
     s.world.addCollisionObject(o);
-    WakeBodiesNear(s.broadphase, oldLo, oldHi);
-    WakeBodiesNear(s.broadphase, o->getBroadphaseHandle()->m_aabbMin,
-                   o->getBroadphaseHandle()->m_aabbMax);
+    WakeBodiesNear(s, oldLo, oldHi);
+    WakeBodiesNear(s, o->getBroadphaseHandle()->m_aabbMin, o->getBroadphaseHandle()->m_aabbMax);
   }
   if (c->inWorld && !s.NeedsOwnObject(*c)) s.RebuildBodyShape(c->body);
   s.Reindex(id.index);
@@ -199,9 +199,8 @@ void PhysicsWorld::SetColliderLocalPose(ColliderId id, Vec3 center, Quat localRo
     o.setActivationState(ACTIVE_TAG);
     s.wokenStatics.push_back(id.index);
   }
-  WakeBodiesNear(s.broadphase, oldLo, oldHi);
-  WakeBodiesNear(s.broadphase, o.getBroadphaseHandle()->m_aabbMin,
-                 o.getBroadphaseHandle()->m_aabbMax);
+  WakeBodiesNear(s, oldLo, oldHi);
+  WakeBodiesNear(s, o.getBroadphaseHandle()->m_aabbMin, o.getBroadphaseHandle()->m_aabbMax);
   s.Reindex(id.index);
 }
 

@@ -217,17 +217,42 @@ void PhysicsWorld::Impl::CollectMoved() {
                    !(pose.getBasis() == b.lastPose.getBasis());
     if (!changed) continue;
     b.lastPose = pose;
-    // Bullet refreshes boxes at the start of a tick; queries between ticks need them now.
-    world.updateSingleAabb(b.rb.get());
     SyncTriggers(b);
-    for (uint32_t t : b.triggers) world.updateSingleAabb(colliders[t].object.get());
+    // Bullet refreshes boxes at the start of a tick; queries between ticks refresh these.
+    staleAabbs.push_back(id.index);
     if (!b.kinematic) moved.push_back(id);
   }
+}
+
+void PhysicsWorld::Impl::RefreshAabbs() {
+  for (uint32_t i : staleAabbs) {
+    BodySlot& b = bodies[i];
+    if (!bodies.IsInUse(i) || !b.inWorld) continue;
+    world.updateSingleAabb(b.rb.get());
+    for (uint32_t t : b.triggers) world.updateSingleAabb(colliders[t].object.get());
+  }
+  staleAabbs.clear();
+}
+
+// Before a tick: Bullet refreshes the boxes of active objects only, so one that moved and
+// then fell asleep is refreshed here.
+void PhysicsWorld::Impl::RefreshAabbsBulletSkips() {
+  for (uint32_t i : staleAabbs) {
+    BodySlot& b = bodies[i];
+    if (!bodies.IsInUse(i) || !b.inWorld) continue;
+    if (!b.rb->isActive()) world.updateSingleAabb(b.rb.get());
+    for (uint32_t t : b.triggers) {
+      btCollisionObject* o = colliders[t].object.get();
+      if (!o->isActive()) world.updateSingleAabb(o);
+    }
+  }
+  staleAabbs.clear();
 }
 
 void PhysicsWorld::Step(float dt) {
   Impl& s = *impl_;
   if (!(dt > 0)) return;
+  s.RefreshAabbsBulletSkips();
   s.PrepareBodies(dt);
   s.world.stepSimulation(dt, 0, dt);
   for (uint32_t ci : s.wokenStatics) {

@@ -160,7 +160,8 @@ bool Impl::MeshTestThunk(void* self, uint32_t collider, Vec3 centre, float radiu
 
 bool PhysicsWorld::Raycast(Vec3 origin, Vec3 dir, float maxDistance, uint32_t layerMask,
                            bool includeTriggers, RaycastHit& hit) const {
-  const Impl& s = *impl_;
+  Impl& s = *impl_;
+  s.RefreshAabbs();
   if (!PrepareRay(dir, maxDistance)) return false;
   RayQuery query(s, layerMask, includeTriggers);
   s.world.rayTest(ToBt(origin), ToBt(origin + dir * maxDistance), query);
@@ -172,6 +173,7 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 dir, float maxDistance, uint32_t la
 int PhysicsWorld::RaycastAll(Vec3 origin, Vec3 dir, float maxDistance, uint32_t layerMask,
                              bool includeTriggers, std::vector<RaycastHit>& out) const {
   Impl& s = *impl_;
+  s.RefreshAabbs();
   out.clear();
   if (!PrepareRay(dir, maxDistance)) return 0;
   s.rayHits.clear();
@@ -195,6 +197,7 @@ int PhysicsWorld::RaycastAll(Vec3 origin, Vec3 dir, float maxDistance, uint32_t 
 bool PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 dir, float maxDistance,
                               uint32_t layerMask, bool includeTriggers, RaycastHit& hit) const {
   Impl& s = *impl_;
+  s.RefreshAabbs();
   if (!(radius > 0)) return Raycast(origin, dir, maxDistance, layerMask, includeTriggers, hit);
   if (!PrepareRay(dir, maxDistance)) return false;
   SweepQuery query(s, layerMask, includeTriggers, origin, radius);
@@ -211,6 +214,7 @@ bool PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 dir, float maxDist
 int PhysicsWorld::OverlapSphere(Vec3 centre, float radius, uint32_t layerMask, bool includeTriggers,
                                 std::vector<ColliderId>& out) const {
   Impl& s = *impl_;
+  s.RefreshAabbs();
   out.clear();
   if (!(radius >= 0)) return 0;
   // Colliders on bodies move every tick; there are few, so each query tests them directly

@@ -140,6 +140,10 @@ struct PhysicsWorld::Impl {
   void SyncTriggers(const BodySlot& b);
   void PrepareBodies(float dt);
   void CollectMoved();
+  // Broadphase boxes of the bodies the last tick moved: refreshed when a query or a wake-up
+  // reads the broadphase, not on every tick (Bullet refreshes active objects itself).
+  void RefreshAabbs();
+  void RefreshAabbsBulletSkips();
 
   // Colliders (physics_colliders.cpp).
   void MakeShape(uint32_t index, const ShapeDesc& shape);
@@ -182,6 +186,7 @@ struct PhysicsWorld::Impl {
   int64_t ticks = 0;
 
   std::vector<BodyId> moved;
+  std::vector<uint32_t> staleAabbs;  // body slots whose broadphase box lags their pose
   std::vector<uint32_t> wokenStatics;
   std::vector<ContactEvent> events;
   std::vector<ContactPoint> points;
