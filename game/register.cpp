@@ -7,8 +7,10 @@
 #include "game/boot/boot_save_types.h"
 #include "game/boot/data_directory.h"
 #include "game/boot/register_boot.h"
+#include "game/economy/register_economy.h"
 #include "game/menus/register_menus.h"
 #include "game/robot_city/register_robot_city.h"
+#include "game/shooter/arena/register_arena.h"
 #include "packages/register.h"
 
 namespace sc::game {
@@ -20,6 +22,8 @@ void RegisterGameTypes(sc::Registry& registry) {
   RegisterBootSaveTypes(registry);
   RegisterMenusTypes(registry);
   RegisterRobotCityTypes(registry);
+  RegisterArenaTypes(registry);
+  RegisterEconomyTypes(registry);
 }
 
 void InstallGameServices(sc::World& world, const std::string& dataDir) {

@@ -5,6 +5,7 @@
 #include "app/window/collider_shapes.h"
 #include "app/window/name_color.h"
 #include "engine/core/scene_object.h"
+#include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
@@ -88,6 +89,7 @@ void UseLight(const Light& l, DrawList& out) {
 struct Visit {
   DrawList& out;
   std::vector<Renderer*>& renderers;
+  bool debug = false;
   bool haveCamera = false;
   bool haveLight = false;
 
@@ -99,7 +101,7 @@ struct Visit {
       if (r->IsVisible()) AddRenderer(*r, out), drew = true;
     }
     // A collider under a visible renderer would only fight it for the same pixels.
-    if (!drew) drew = AddColliderShapes(o, out);
+    if (!drew) drew = AddColliderShapes(o, debug, out);
     if (auto* l = o.GetComponent<LineRenderer>(); l && l->IsActiveAndEnabled()) {
       AddLineRenderer(*l, out);
       drew = true;
@@ -114,18 +116,35 @@ struct Visit {
       haveLight = true;
     }
     // UI objects live on the canvas, not in the world: no cross for them.
-    if (!drew && !o.GetComponent<RectTransform>() && !o.GetComponent<Canvas>()) {
+    if (debug && !drew && !o.GetComponent<RectTransform>() && !o.GetComponent<Canvas>()) {
       AddAxisCross(o, out);
     }
   }
 };
 
+// The device's quality level shapes the light, so a player who changes the graphics setting
+// sees it: up to Medium the view is lit flat, High shades as the light says, and above High
+// the shading is deeper.
+void ApplyQuality(int level, ViewLight& light) {
+  constexpr int kHigh = 3;
+  if (level < kHigh) {
+    light.intensity *= 0.25f;
+    light.ambient = {0.8f, 0.8f, 0.82f, 1};
+  } else if (level > kHigh) {
+    light.intensity *= 1.15f;
+    light.ambient = {0.22f, 0.24f, 0.3f, 1};
+  }
+}
+
 }  // namespace
 
 void SceneCollector::Collect(const World& world, DrawList& out) {
   out.Clear();
-  Visit visit{out, renderers_};
+  out.grid = debug_;
+  Visit visit{out, renderers_, debug_};
   world.ForEachObject(visit, false);
+  if (const Device* device = world.GetService<Device>())
+    ApplyQuality(device->QualityLevel(), out.light);
 }
 
 }  // namespace sc::app

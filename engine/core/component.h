@@ -99,6 +99,9 @@ class Component : public Trackable {
   virtual void OnTriggerStay(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnCollisionStay(const Collision& /*collision*/) {}
+  // The Collision names the other side; it carries no contact points.
+  virtual void OnCollisionExit(const Collision& /*collision*/) {}
   virtual void OnParticleCollision(SceneObject& /*other*/) {}
   virtual void OnAnimatorIK(int /*layer*/) {}
   virtual void OnAnimatorMove() {}

@@ -1,5 +1,6 @@
 #include "engine/nav/nav_mesh_agent.h"
 
+#include "engine/core/log.h"
 #include "engine/nav/nav_service.h"
 
 namespace sc {
@@ -30,13 +31,54 @@ bool NavMeshAgent::SetDestination(Vec3 target) {
     return false;
   }
   SyncSettings();
-  return motion_.SetDestination(Object().Position(), target);
+  if (avoidOthers && !InCrowd() && IsActiveAndEnabled()) service_->JoinCrowd(*this);
+  if (!InCrowd()) return motion_.SetDestination(Object().Position(), target);
+  if (crowdHasTarget_ && Distance(target, crowdTarget_) < NavAgentMotion::kReplanDistance) {
+    return true;
+  }
+  Vec3 previous = crowdTarget_;
+  crowdTarget_ = target;
+  if (RequestCrowdMove()) {
+    crowdHasTarget_ = true;
+    return true;
+  }
+  crowdTarget_ = previous;
+  return false;
 }
 
 bool NavMeshAgent::Warp(Vec3 position) {
   Object().SetPosition(position);
   Bind();
-  return motion_.Warp(position);
+  if (!InCrowd()) return motion_.Warp(position);
+  BeforeCrowdStep();  // the crowd takes the agent where the object now is
+  return InCrowd() && (!crowdHasTarget_ || RequestCrowdMove());
+}
+
+void NavMeshAgent::SetStopped(bool stopped) {
+  motion_.SetStopped(stopped);
+  if (!InCrowd()) return;
+  if (stopped) {
+    Crowd()->ResetMove(crowdIndex_);
+  } else if (crowdHasTarget_) {
+    RequestCrowdMove();
+  }
+}
+
+void NavMeshAgent::ResetPath() {
+  motion_.ResetPath();
+  crowdHasTarget_ = false;
+  if (InCrowd()) Crowd()->ResetMove(crowdIndex_);
+}
+
+float NavMeshAgent::RemainingDistance() const {
+  if (!InCrowd()) return motion_.RemainingDistance();
+  return crowdHasTarget_ ? Crowd()->RemainingDistance(crowdIndex_) : 0;
+}
+
+bool NavMeshAgent::IsPathPartial() const { return InCrowd() && Crowd()->IsPartial(crowdIndex_); }
+
+Vec3 NavMeshAgent::Velocity() const {
+  return InCrowd() ? Crowd()->Velocity(crowdIndex_) : motion_.Velocity();
 }
 
 void NavMeshAgent::StepMotion(float dt) {

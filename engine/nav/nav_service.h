@@ -1,7 +1,8 @@
 // The World's navigation service: owns the navigation mesh, rebuilds it from the colliders
 // of objects marked with NavArea, and steps every live NavMeshAgent once per frame.
 //
-// Install one per World (InstallNavigation). Rebuild at load time, after the scene's
+// Agents that avoid others move together: the service steps its crowd once per frame, then
+// hands each of them its new place. Install one per World (InstallNavigation). Rebuild at load time, after the scene's
 // colliders exist: it takes seconds for a large city. Paths already held by agents stay
 // valid across a rebuild (they are lists of points); new plans use the new mesh.
 #pragma once
@@ -10,6 +11,7 @@
 
 #include "engine/core/world.h"
 #include "engine/nav/nav_build_input.h"
+#include "engine/nav/nav_crowd.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/nav/nav_path.h"
 
@@ -37,12 +39,24 @@ class NavigationService : public EngineService {
   static bool CalculatePath(const World& world, Vec3 from, Vec3 to, NavPath& out);
 
   int AgentCount() const { return static_cast<int>(agents_.size()); }
+  // The agents that avoid each other; bound to the mesh by each successful Rebuild.
+  NavCrowd& Crowd() { return crowd_; }
+  const NavCrowd& Crowd() const { return crowd_; }
 
   void OnFrameUpdate(World& world) override;
   void OnComponentLive(World& world, Component& component, bool live) override;
 
+  // Adds a live agent to the crowd once the mesh is there (agents call it; a no-op when it
+  // is in already, and a logged no-op when the crowd is full or no mesh is near it).
+  void JoinCrowd(NavMeshAgent& agent);
+
  private:
+  void LeaveCrowd(NavMeshAgent& agent);
+  void RejoinCrowd();
+  void StepCrowd(float dt);
+
   NavMesh mesh_;
+  NavCrowd crowd_;
   NavBuildSettings settings_;
   std::vector<NavMeshAgent*> agents_;  // live agents, in the order they went live
   NavMeshBuildInput input_;            // kept to reuse its storage between rebuilds

@@ -3,7 +3,7 @@
 // it is static and follows its object's transform, tick by tick. Sizes scale with the
 // object's lossy scale. The collider's layer is its object's layer.
 //
-// Contact callbacks (OnTriggerEnter/Stay/Exit, OnCollisionEnter) go to every component of
+// Contact callbacks (OnTriggerEnter/Stay/Exit, OnCollisionEnter/Stay/Exit) go to every component of
 // the collider's object, and of its body's object when that is another one, while the
 // object is active. Scene fields are read when the collider goes live; at run time use the
 // setters. See physics_service.h for when callbacks run.

@@ -1,4 +1,4 @@
-// What Component::OnCollisionEnter receives.
+// What Component::OnCollisionEnter, OnCollisionStay and OnCollisionExit receive.
 #pragma once
 
 #include <span>

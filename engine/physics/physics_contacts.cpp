@@ -89,7 +89,8 @@ void PhysicsWorld::Impl::EmitPairEvent(ContactEventKind kind, const PairState& p
   e.b = IdOf(pair.b);
   e.userA = colliders[pair.a].userValue;
   e.userB = colliders[pair.b].userValue;
-  if (kind == ContactEventKind::CollisionEnter && pair.rawCount > 0) {
+  bool touching = kind == ContactEventKind::CollisionEnter || kind == ContactEventKind::CollisionStay;
+  if (touching && pair.rawCount > 0) {
     e.firstPoint = static_cast<uint32_t>(points.size());
     for (uint32_t k = 0; k < pair.rawCount; ++k) {
       const RawContact& r = raw[pair.firstRaw + k];
@@ -202,8 +203,8 @@ void PhysicsWorld::Impl::CompareWithPrevious() {
       if (previous[i].trigger != current[j].trigger) {
         EmitPairEvent(previous[i].trigger ? K::TriggerExit : K::CollisionExit, previous[i]);
         EmitPairEvent(current[j].trigger ? K::TriggerEnter : K::CollisionEnter, current[j]);
-      } else if (current[j].trigger) {
-        EmitPairEvent(K::TriggerStay, current[j]);
+      } else {
+        EmitPairEvent(current[j].trigger ? K::TriggerStay : K::CollisionStay, current[j]);
       }
       ++i;
       ++j;

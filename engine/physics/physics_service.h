@@ -10,12 +10,14 @@
 //   4. contact callbacks run, in the world's event order (pairs by creation order).
 //
 // Callbacks. Both sides of a pair hear of it: TriggerEnter/Stay/Exit pass the other
-// collider, OnCollisionEnter passes a Collision naming the other collider and its object.
+// collider, OnCollisionEnter/Stay/Exit pass a Collision naming the other collider and its
+// object (an Exit's has no contact points).
 // They go to every component of the collider's object (and of its body's object, once,
 // when that is another object) that is not being destroyed, while the object is active.
 // A collider that stops (disabled, deactivated, destroyed, its body gone) ends its pairs
 // at once: Exit reaches the partner synchronously, inside the call that stopped it; the
-// stopping side, if its object is inactive, hears nothing. Collision exits have no hook.
+// stopping side, if its object is inactive, hears nothing. This holds for touching solids
+// as for triggers.
 // Callbacks may enable, disable and destroy things; changes apply as the World documents.
 //
 // Triggers need a RigidBody (dynamic or kinematic) on at least one side; two static
@@ -31,6 +33,7 @@
 namespace sc {
 
 class Collider;
+struct Collision;
 class Registry;
 class RigidBody;
 
@@ -89,7 +92,8 @@ class PhysicsService : public EngineService {
   uint64_t UserValueOf(const Collider& c) const;
   Collider* FromUserValue(uint64_t value) const;
   void SendTrigger(void (Component::*hook)(Collider&), Collider& self, Collider& other);
-  void SendCollision(const ContactEvent& e, Collider& a, Collider& b);
+  void SendCollision(void (Component::*hook)(const Collision&), const ContactEvent& e,
+                     Collider& a, Collider& b);
 
   PhysicsWorld physics_;
   // Collider slots, for the user values carried by events: slot + generation.

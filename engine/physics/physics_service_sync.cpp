@@ -129,15 +129,16 @@ void PhysicsService::SendTrigger(void (Component::*hook)(Collider&), Collider& s
   ForEachReceiver(self, self.body_, [&](Component& c) { (c.*hook)(other); });
 }
 
-void PhysicsService::SendCollision(const ContactEvent& e, Collider& a, Collider& b) {
+void PhysicsService::SendCollision(void (Component::*hook)(const Collision&),
+                                   const ContactEvent& e, Collider& a, Collider& b) {
   std::span<const ContactPoint> points = physics_.EventPoints(e);
   pointsA_.assign(points.begin(), points.end());
   pointsB_.assign(points.begin(), points.end());
   for (ContactPoint& p : pointsB_) p.normal = -p.normal;
   Collision forA{&b, &b.Object(), b.body_, &a, e.relativeVelocity, pointsA_};
   Collision forB{&a, &a.Object(), a.body_, &b, -e.relativeVelocity, pointsB_};
-  ForEachReceiver(a, a.body_, [&](Component& c) { c.OnCollisionEnter(forA); });
-  ForEachReceiver(b, b.body_, [&](Component& c) { c.OnCollisionEnter(forB); });
+  ForEachReceiver(a, a.body_, [&](Component& c) { (c.*hook)(forA); });
+  ForEachReceiver(b, b.body_, [&](Component& c) { (c.*hook)(forB); });
 }
 
 void PhysicsService::DeliverEvents() {
@@ -163,9 +164,13 @@ void PhysicsService::DeliverEvents() {
         SendTrigger(&Component::OnTriggerExit, *b, *a);
         break;
       case ContactEventKind::CollisionEnter:
-        SendCollision(e, *a, *b);
+        SendCollision(&Component::OnCollisionEnter, e, *a, *b);
+        break;
+      case ContactEventKind::CollisionStay:
+        SendCollision(&Component::OnCollisionStay, e, *a, *b);
         break;
       case ContactEventKind::CollisionExit:
+        SendCollision(&Component::OnCollisionExit, e, *a, *b);
         break;
     }
   }

@@ -113,6 +113,7 @@ enum class ContactEventKind : uint8_t {
   TriggerStay,  // every tick while the pair overlaps, after the tick of its Enter
   TriggerExit,
   CollisionEnter,
+  CollisionStay,  // every tick while the solids touch, after the tick of their Enter
   CollisionExit,
 };
 
@@ -130,10 +131,10 @@ struct ContactEvent {
   ColliderId b;
   uint64_t userA = 0;
   uint64_t userB = 0;
-  // CollisionEnter: velocity of b's body minus a's body at the first contact point, as it
-  // was before the tick resolved the impact (m/s). Zero for other kinds.
+  // CollisionEnter and CollisionStay: velocity of b's body minus a's body at the first
+  // contact point, as it was before the tick resolved the impact (m/s). Zero for other kinds.
   Vec3 relativeVelocity;
-  // CollisionEnter: range in PhysicsWorld::EventPoints.
+  // CollisionEnter and CollisionStay: range in PhysicsWorld::EventPoints.
   uint32_t firstPoint = 0;
   uint32_t pointCount = 0;
 };

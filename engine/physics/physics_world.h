@@ -15,7 +15,8 @@
 // not bounding-box overlap. Contacts found by a tick reflect the poses at its start, so an
 // Enter arrives one tick after the shapes first touch. Disabling or destroying a collider, or
 // disabling or destroying its body, raises Exit at once for each pair it was in; enabling it
-// again inside a volume raises Enter at the next tick. Events are kept, in order, until
+// again inside a volume raises Enter at the next tick. Stay follows every tick after Enter
+// while the pair still touches, for triggers and solids alike. Events are kept, in order, until
 // ClearEvents; within a tick they are sorted by the pair's (a, b) creation order.
 //
 // Handles of destroyed things are ignored by every call (getters return defaults). Calls

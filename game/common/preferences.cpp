@@ -91,7 +91,7 @@ void Preferences::Save() {
 
 void Preferences::Reset() {
   store_->DeleteAll();
-  store_->Save();
+  store_->RequestSave();
   Load();
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/core.h"
 #include "engine/nav/nav_area.h"
+#include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/nav_service.h"
 #include "engine/physics/physics_service.h"
 #include "engine/physics/shape_colliders.h"
@@ -75,6 +76,31 @@ TEST_F(RebuildFromColliders, NothingMarkedLeavesNoMesh) {
   EXPECT_FALSE(nav->Rebuild(world));
   EXPECT_FALSE(nav->Mesh().IsBuilt());
   EXPECT_TRUE(log.Contains("Navigation: no walkable colliders are marked with NavArea; no mesh"));
+}
+
+// A crowd agent keeps walking through a rebuild: the crowd starts again on the new mesh
+// and takes the agent in with its destination. A rebuild that finds no ground drops it.
+TEST_F(RebuildFromColliders, CrowdAgentsWalkOnAcrossARebuild) {
+  BoxCollider& ground = AddBox("ground", {20, -0.5f, 20}, {40, 1, 40});
+  Mark(ground, NavAreaKind::Walkable);
+  ASSERT_TRUE(nav->Rebuild(world));
+  SceneObject& o = world.CreateObject("walker");
+  o.SetPosition(kSouth);
+  auto* agent = o.AddComponent<NavMeshAgent>();
+  agent->avoidOthers = true;
+  ASSERT_TRUE(agent->SetDestination(kNorth));
+  ASSERT_TRUE(agent->InCrowd());
+  for (int f = 0; f < 120; ++f) world.Step(1.0 / 60);
+  ASSERT_TRUE(nav->Rebuild(world));
+  EXPECT_TRUE(agent->InCrowd());
+  for (int f = 0; f < 900; ++f) world.Step(1.0 / 60);
+  EXPECT_LT(Distance(o.Position(), kNorth), 1.0f);
+
+  world.Destroy(ground.Object().GetComponent<NavArea>());
+  world.Step(1.0 / 60);
+  EXPECT_FALSE(nav->Rebuild(world));
+  EXPECT_FALSE(agent->InCrowd());
+  world.Step(1.0 / 60);
 }
 
 }  // namespace

@@ -166,10 +166,11 @@ TEST_F(PhysicsTest, CollisionReportsImpactSpeedPointsAndNormal) {
   ASSERT_FALSE(points.empty());
   EXPECT_NEAR(points[0].point.y, 0, 0.05f);
   EXPECT_NEAR(points[0].normal.y, -1, 1e-3f);
-  // Resting afterwards raises nothing more.
+  // Resting afterwards raises one Stay a tick and nothing else.
   world.ClearEvents();
   Tick(world, 100);
-  EXPECT_TRUE(world.Events().empty());
+  EXPECT_EQ(CountEvents(world, K::CollisionStay, ground, ball.collider), 100);
+  EXPECT_EQ(world.Events().size(), 100u);
   EXPECT_NEAR(world.GetBodyPosition(ball.body).y, 0.5f, 0.02f);
 }
 
