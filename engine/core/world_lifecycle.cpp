@@ -143,6 +143,10 @@ void World::RunJoins() {
   joins_.clear();
 }
 
+void World::StartNewcomers() {
+  if (!inFrame_) RunJoins();
+}
+
 void World::RunList(ListId id, void (Component::*hook)()) {
   std::vector<Component*>& list = lists_[id];
   size_t count = list.size();  // newcomers wait for the next frame
