@@ -19,10 +19,13 @@ int PrefsCommand(const Options& o, std::ostream& out, std::ostream& err) {
   Log::SetConsoleEnabled(false);
   int sink = Log::AddSink([&](const LogLine& l) { err << l.text << "\n"; });
   PreferenceStore store(std::filesystem::path(ResolveDataDir(o)) / kPrefsFileName);
-  store.Load();
-  out << store.ToJson() << "\n";
+  // Showing must change nothing: a bad file is reported, never moved or copied.
+  store.Load(LoadMode::ReadOnly);
+  const LoadResult result = store.LastLoad();
+  const bool readable = result != LoadResult::Corrupt && result != LoadResult::Unreadable;
+  if (readable) out << store.ToJson() << "\n";
   Log::RemoveSink(sink);
-  return 0;
+  return readable ? 0 : 2;
 }
 
 int ScenesCommand(const Options& o, const char* argv0, std::ostream& out, std::ostream& err) {

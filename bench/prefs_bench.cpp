@@ -1,7 +1,9 @@
-// Preference store costs: a get and a set of an existing key, and an atomic save of 1,000 keys
-// next to its floor, one write() and one fsync() of the very same bytes into an open file. A
-// plain non-atomic save (truncate, write, fsync) and the text encoding alone are listed too, to
-// show where the atomic save's time goes.
+// Preference store costs: a get and a set of an existing key; what a frame pays to ask for a
+// save of 1,000 changed keys (BM_PrefsSave_MainThread) next to the durable replace it no longer
+// waits for (BM_DurableReplace_Raw: plain POSIX calls on the same bytes); and the writer
+// thread's own replace (BM_PrefsFlush_1000), which should cost no more than the raw one. Its
+// floor, one write() and one fsync() into an open file, a plain non-atomic save (truncate,
+// write, fsync) and the text encoding alone show where a replace's time goes.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -63,8 +65,61 @@ void BM_PrefsSetInt(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsSetInt);
 
+// The frame's side of a save point: every key changed (outside the timing), then the request.
+// The writer replaces the file meanwhile on its own thread, merging requests that come faster.
+void BM_PrefsSave_MainThread(benchmark::State& state) {
+  PrefsScene scene;
+  scene.store.SetSaveMode(sc::SaveMode::Background);
+  scene.store.RequestSave();  // starts the writer thread outside the timing
+  int value = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ++value;
+    for (size_t n = 0; n < scene.keys.size(); n += 3) scene.store.SetInt(scene.keys[n], value);
+    for (size_t n = 1; n < scene.keys.size(); n += 3) {
+      scene.store.SetFloat(scene.keys[n], static_cast<float>(value));
+    }
+    for (size_t n = 2; n < scene.keys.size(); n += 3) {
+      scene.store.SetString(scene.keys[n], "Player " + std::to_string(value));
+    }
+    state.ResumeTiming();
+    scene.store.RequestSave();
+  }
+  if (!scene.store.WaitForWrites()) state.SkipWithError("save failed");
+}
+BENCHMARK(BM_PrefsSave_MainThread)->UseRealTime();
+
+// A crash-safe replace with nothing of the engine: temporary file, write, fsync, rename, fsync
+// of the folder.
+void BM_DurableReplace_Raw(benchmark::State& state) {
+  PrefsScene scene;
+  const std::string bytes = scene.store.ToJson() + "\n";
+  const std::filesystem::path file = scene.dir / "raw.json";
+  const std::filesystem::path temp = scene.dir / "raw.json.tmp";
+  for (auto _ : state) {
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = fd >= 0 &&
+              ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+              ::fsync(fd) == 0;
+    ok = fd >= 0 && ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temp.c_str(), file.c_str()) == 0;
+    int dirFd = ::open(scene.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ok = ok && dirFd >= 0 && ::fsync(dirFd) == 0;
+    if (dirFd >= 0) ::close(dirFd);
+    if (!ok) {
+      state.SkipWithError("replace failed");
+      break;
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_DurableReplace_Raw)->UseRealTime();
+
+// The writer's replace of the whole store, from the request to the folder's fsync.
 void BM_PrefsFlush_1000(benchmark::State& state) {
   PrefsScene scene;
+  scene.store.SetSaveMode(sc::SaveMode::Background);
+  scene.store.RequestSave();
   int value = 0;
   for (auto _ : state) {
     scene.store.SetInt(scene.keys[0], ++value);
@@ -74,6 +129,17 @@ void BM_PrefsFlush_1000(benchmark::State& state) {
                           static_cast<int64_t>(scene.store.ToJson().size() + 1));
 }
 BENCHMARK(BM_PrefsFlush_1000)->UseRealTime();
+
+// The same replace on the caller's thread, as every save was before the writer thread.
+void BM_PrefsSaveOnCaller_1000(benchmark::State& state) {
+  PrefsScene scene;
+  int value = 0;
+  for (auto _ : state) {
+    scene.store.SetInt(scene.keys[0], ++value);
+    if (!scene.store.Save()) state.SkipWithError("save failed");
+  }
+}
+BENCHMARK(BM_PrefsSaveOnCaller_1000)->UseRealTime();
 
 void BM_RawWrite_1000(benchmark::State& state) {
   PrefsScene scene;

@@ -11,10 +11,17 @@ if(STEELCITY_SANITIZE)
 endif()
 target_include_directories(steelcity_options INTERFACE ${PROJECT_SOURCE_DIR})
 
-# sc_module(<target> <folder> [DEPS ...]): a static library of every .cpp in a folder.
+# sc_module(<target> <folder> [DEPS ...]): a static library of every .cpp in a folder and its
+# subfolders, except subfolders with a CMakeLists.txt of their own (those are libraries too).
 function(sc_module target folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  set(root ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${root}/*.cpp)
+  file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${root}/*/CMakeLists.txt)
+  foreach(list ${own_lists})
+    get_filename_component(sub ${list} DIRECTORY)
+    list(FILTER srcs EXCLUDE REGEX "^${sub}/")
+  endforeach()
   if(NOT srcs)
     add_library(${target} INTERFACE)
     target_link_libraries(${target} INTERFACE steelcity_options ${ARG_DEPS})

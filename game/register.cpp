@@ -2,16 +2,16 @@
 
 #include "packages/daily_rewards/wall_clock.h"
 
+#include "engine/core/world.h"
 #include "game/ads/register_ads.h"
 #include "game/boot/boot_save_types.h"
 #include "game/boot/data_directory.h"
 #include "game/boot/register_boot.h"
 #include "game/menus/register_menus.h"
 #include "game/robot_city/register_robot_city.h"
-#include "engine/core/world.h"
 #include "packages/register.h"
 
-namespace game {
+namespace sc::game {
 
 void RegisterGameTypes(sc::Registry& registry) {
   sc::pkg::RegisterPackageTypes(registry);
@@ -23,8 +23,8 @@ void RegisterGameTypes(sc::Registry& registry) {
 }
 
 void InstallGameServices(sc::World& world, const std::string& dataDir) {
-  world.AddService(std::make_unique<sc::game::DataDirectory>(dataDir));
+  world.AddService(std::make_unique<DataDirectory>(dataDir));
   sc::pkg::InstallWallClock(world);
 }
 
-}  // namespace game
+}  // namespace sc::game

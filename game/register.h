@@ -8,8 +8,8 @@ class Registry;
 class World;
 }  // namespace sc
 
-namespace game {
+namespace sc::game {
 void RegisterGameTypes(sc::Registry& registry);
 // The game's World services (the data folder of the save file, ...).
 void InstallGameServices(sc::World& world, const std::string& dataDir);
-}  // namespace game
+}  // namespace sc::game

@@ -30,8 +30,8 @@ int RunHeadless(const Options& o, const char* argv0) {
   config.content.root = ResolveContentDir(o, argv0);
   config.dataDir = ResolveDataDir(o);
   config.seed = o.seed;
-  config.registerTypes = game::RegisterGameTypes;
-  config.installServices = game::InstallGameServices;
+  config.registerTypes = sc::game::RegisterGameTypes;
+  config.installServices = sc::game::InstallGameServices;
 
   Log::SetConsoleEnabled(false);
   Runtime* current = nullptr;

@@ -142,7 +142,7 @@ void ScriptRunner::AddCoreCommands() {
   });
   AddCommand("prefs", [this](const ScriptLine& l) {
     if (l.tokens.size() != 2 || l.tokens[1] != "flush") return Error(l, "prefs flush");
-    rt_.Prefs().Save();
+    rt_.Prefs().RequestSave();
     return -1;
   });
   AddCommand("call", [this](const ScriptLine& l) { return Call(l); });
@@ -250,9 +250,9 @@ int ScriptRunner::SetPref(const ScriptLine& l) {
   const std::string& kind = l.tokens[3];
   Value v = Probe::ParseLoose(l.tokens[4]);
   float f = 0;
-  int i = 0;
-  if (kind == "int" && v.Is<int>() && v.ToInt(i)) {
-    rt_.Prefs().SetInt(key, i);
+  std::string error;
+  if (kind == "int") {
+    if (!rt_.Prefs().SetParsed(key, PrefType::Int, l.tokens[4], error)) return Error(l, error);
   } else if (kind == "float" && v.ToFloat(f)) {
     rt_.Prefs().SetFloat(key, f);
   } else if (kind == "string") {

@@ -14,9 +14,11 @@ RuntimeConfig MakeRuntimeConfig(const Options& o, const char* argv0) {
   RuntimeConfig config;
   config.content.root = ResolveContentDir(o, argv0);
   config.dataDir = ResolveDataDir(o);
+  // A frame must never wait on the disk; quitting still waits for the last write.
+  config.saveMode = SaveMode::Background;
   config.seed = o.seed;
-  config.registerTypes = game::RegisterGameTypes;
-  config.installServices = game::InstallGameServices;
+  config.registerTypes = sc::game::RegisterGameTypes;
+  config.installServices = sc::game::InstallGameServices;
   return config;
 }
 

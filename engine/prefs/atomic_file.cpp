@@ -76,6 +76,26 @@ int WriteTemporary(const fs::path& temp, std::string_view bytes, std::string& er
   return err;
 }
 
+fs::path AsideName(const fs::path& file, int n) {
+  fs::path target = file;
+  target += ".corrupt-" + std::to_string(n);
+  return target;
+}
+
+constexpr int kMaxAsideAttempts = 100000;
+
+// Renames `from` to `to` unless `to` exists (then fails with EEXIST). File systems without
+// RENAME_NOREPLACE fall back to a check and a plain rename.
+int RenameNoReplace(const fs::path& from, const fs::path& to) {
+  int rc = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+  if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
+    std::error_code ec;
+    if (fs::exists(to, ec) || ec) return EEXIST;
+    rc = ::rename(from.c_str(), to.c_str());
+  }
+  return rc == 0 ? 0 : errno;
+}
+
 }  // namespace
 
 ReadFileResult ReadWholeFile(const fs::path& file, std::string& out, std::string& error) {
@@ -138,28 +158,54 @@ bool WriteFileAtomically(const fs::path& file, std::string_view bytes, std::stri
 }
 
 fs::path SetFileAside(const fs::path& file, std::string& error) {
-  constexpr int kMaxAttempts = 100000;
-  for (int n = 1; n <= kMaxAttempts; ++n) {
-    fs::path target = file;
-    target += ".corrupt-" + std::to_string(n);
-    // RENAME_NOREPLACE makes "take the first free number" race-free; file systems without it
-    // fall back to a check and a plain rename.
-    int rc = ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
-    if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
-      std::error_code ec;
-      if (fs::exists(target, ec) || ec) continue;
-      rc = ::rename(file.c_str(), target.c_str());
-    }
-    if (rc == 0) {
+  for (int n = 1; n <= kMaxAsideAttempts; ++n) {
+    fs::path target = AsideName(file, n);
+    int err = RenameNoReplace(file, target);
+    if (err == 0) {
       SyncDirectory(FolderOf(file));
       return target;
     }
-    if (errno != EEXIST) {
-      error = Describe("cannot rename", file, errno);
+    if (err != EEXIST) {
+      error = Describe("cannot rename", file, err);
       return {};
     }
   }
   error = "no free name to keep \"" + file.string() + "\" aside";
+  return {};
+}
+
+fs::path CopyFileAside(const fs::path& file, std::string_view bytes, std::string& error) {
+  fs::path temp = file;
+  temp += ".corrupt.tmp";
+  bool written = false;
+  for (int n = 1; n <= kMaxAsideAttempts; ++n) {
+    fs::path target = AsideName(file, n);
+    std::string existing;
+    std::string readError;
+    ReadFileResult read = ReadWholeFile(target, existing, readError);
+    if (read == ReadFileResult::Ok && existing == bytes) {
+      if (written) ::unlink(temp.c_str());
+      return target;
+    }
+    if (read != ReadFileResult::Missing) continue;
+    if (!written && WriteTemporary(temp, bytes, error) != 0) {
+      ::unlink(temp.c_str());
+      return {};
+    }
+    written = true;
+    int err = RenameNoReplace(temp, target);
+    if (err == 0) {
+      SyncDirectory(FolderOf(file));
+      return target;
+    }
+    if (err != EEXIST) {
+      ::unlink(temp.c_str());
+      error = Describe("cannot keep a copy of", file, err);
+      return {};
+    }
+  }
+  if (written) ::unlink(temp.c_str());
+  error = "no free name to keep a copy of \"" + file.string() + "\"";
   return {};
 }
 

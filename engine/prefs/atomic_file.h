@@ -21,6 +21,13 @@ ReadFileResult ReadWholeFile(const std::filesystem::path& file, std::string& out
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
                          std::string& error);
 
+// Keeps a copy of `bytes` (the contents of `file`) as "<file>.corrupt-N" with the smallest N
+// not taken, unless one of the existing copies already holds exactly these bytes. The copy is
+// written whole (temporary file, fsync, rename without replacing). Returns the copy's path,
+// or an empty path with the reason in `error`.
+std::filesystem::path CopyFileAside(const std::filesystem::path& file, std::string_view bytes,
+                                    std::string& error);
+
 // Renames `file` to "<file>.corrupt-N" with the smallest N not taken, so an earlier one is never
 // overwritten. Returns the new path, or an empty path with the reason in `error`.
 std::filesystem::path SetFileAside(const std::filesystem::path& file, std::string& error);

@@ -21,9 +21,18 @@ void AppendJsonString(std::string& out, std::string_view text);
 // Appends `"key": {"type": ..., "value": ...}`.
 void AppendPrefsJsonEntry(std::string& out, std::string_view key, const PrefValue& value);
 
+// A key left out of a read: its entry was well-formed JSON but not a value of its type.
+struct DroppedPref {
+  std::string key;
+  std::string reason;  // "the value is not a valid int", "it has no \"type\"", ...
+};
+
 // Reads a whole preference file. On success fills `out` (in file order; a repeated key appears
-// twice) and returns true; otherwise returns false and describes the first fault in `error`.
+// twice) and returns true; an entry whose value is missing, of the wrong type, out of range or
+// of an unknown type goes to `dropped` instead of `out`. Returns false and describes the first
+// fault in `error` when the text is not JSON of the file's shape (nested objects and arrays
+// inside an entry included).
 bool ParsePrefsJson(std::string_view text, std::vector<std::pair<std::string, PrefValue>>& out,
-                    std::string& error);
+                    std::vector<DroppedPref>& dropped, std::string& error);
 
 }  // namespace sc

@@ -79,15 +79,16 @@ std::string Quoted(std::string_view text) {
   return out;
 }
 
-// Accepts exactly {"Key": {"type": ..., "value": ...}, ...}; anything else stops the parse.
-// The lower-case handlers are the names nlohmann's event interface calls.
+// Accepts exactly {"Key": {"type": ..., "value": ...}, ...}. A fault inside one entry that
+// leaves the JSON's shape intact drops that entry and reading goes on; anything else stops the
+// parse. The lower-case handlers are the names nlohmann's event interface calls.
 class PrefsReader {
  public:
-  explicit PrefsReader(Entries& out) : out_(out) {}
+  PrefsReader(Entries& out, std::vector<DroppedPref>& dropped) : out_(out), dropped_(dropped) {}
   const std::string& Error() const { return error_; }
 
-  bool null() { return Fail("null"); }
-  bool boolean(bool) { return Fail("a boolean"); }
+  bool null() { return Wrong("null"); }
+  bool boolean(bool) { return Wrong("a boolean"); }
   bool binary(Json::binary_t&) { return Fail("binary data"); }
   bool start_array(size_t) { return Fail("an array"); }
   bool end_array() { return false; }
@@ -126,25 +127,34 @@ class PrefsReader {
   }
 
  private:
-  enum class Field { None, Type, Value };
+  enum class Field { None, Type, Value, Unknown };
 
   template <typename Assign>
   bool TakeValue(std::string_view found, Assign assign) {
-    if (depth_ != 2 || field_ != Field::Value) return Fail(found);
+    if (depth_ != 2) return Fail(found);
+    if (field_ != Field::Value) return Wrong(found);
     assign(value_);
     return true;
   }
   bool ReadType(std::string_view name);
   bool FinishEntry();
   bool Fail(std::string_view found);
+  // A scalar where the entry needs another kind: drops the entry, keeps reading.
+  bool Wrong(std::string_view found);
+  bool Drop(std::string reason) {
+    if (entryFault_.empty()) entryFault_ = std::move(reason);
+    return true;
+  }
   bool FailEntry(std::string_view fault) {
     if (error_.empty()) error_ = Quoted(key_) + std::string(fault);
     return false;
   }
 
   Entries& out_;
+  std::vector<DroppedPref>& dropped_;
   std::string error_;
-  int depth_ = 0;  // 0 outside, 1 inside the file's object, 2 inside an entry
+  std::string entryFault_;  // why the entry being read will be dropped; empty while it is fine
+  int depth_ = 0;           // 0 outside, 1 inside the file's object, 2 inside an entry
   Field field_ = Field::None;
   std::string key_;
   bool haveType_ = false;
@@ -158,6 +168,7 @@ bool PrefsReader::start_object(size_t) {
     haveType_ = false;
     value_ = RawValue{};
     field_ = Field::None;
+    entryFault_.clear();
   }
   ++depth_;
   return true;
@@ -179,7 +190,8 @@ bool PrefsReader::key(Json::string_t& k) {
   } else if (k == "value") {
     field_ = Field::Value;
   } else {
-    return FailEntry(" has an unknown field " + Quoted(k));
+    field_ = Field::Unknown;
+    return Drop("it has an unknown field " + Quoted(k));
   }
   return true;
 }
@@ -193,14 +205,14 @@ bool PrefsReader::ReadType(std::string_view name) {
   } else if (name == "string") {
     type_ = PrefType::String;
   } else {
-    return FailEntry(" has an unknown type " + Quoted(name));
+    return Drop("its type " + Quoted(name) + " is unknown");
   }
   return true;
 }
 
 bool PrefsReader::FinishEntry() {
-  if (!haveType_) return FailEntry(" has no \"type\"");
-  if (value_.kind == RawValue::Kind::None) return FailEntry(" has no \"value\"");
+  if (!haveType_) Drop("it has no \"type\"");
+  if (value_.kind == RawValue::Kind::None) Drop("it has no \"value\"");
   PrefValue v;
   v.type = type_;
   bool fits = false;
@@ -216,8 +228,13 @@ bool PrefsReader::FinishEntry() {
       v.s = std::move(value_.text);
       break;
   }
-  if (!fits) return FailEntry(std::string(": the value is not a valid ") + PrefTypeName(type_));
-  out_.emplace_back(std::move(key_), std::move(v));
+  if (!fits) Drop(std::string("the value is not a valid ") + PrefTypeName(type_));
+  if (!entryFault_.empty()) {
+    dropped_.push_back(DroppedPref{std::move(key_), std::move(entryFault_)});
+    entryFault_.clear();
+  } else {
+    out_.emplace_back(std::move(key_), std::move(v));
+  }
   return true;
 }
 
@@ -234,11 +251,20 @@ bool PrefsReader::Fail(std::string_view found) {
   return false;
 }
 
+bool PrefsReader::Wrong(std::string_view found) {
+  if (depth_ != 2) return Fail(found);
+  if (field_ == Field::Unknown) return true;  // already dropped for the field itself
+  return Drop("found " + std::string(found) +
+              (field_ == Field::Type ? " as its type" : " as its value"));
+}
+
 }  // namespace
 
-bool ParsePrefsJson(std::string_view text, Entries& out, std::string& error) {
+bool ParsePrefsJson(std::string_view text, Entries& out, std::vector<DroppedPref>& dropped,
+                    std::string& error) {
   out.clear();
-  PrefsReader reader(out);
+  dropped.clear();
+  PrefsReader reader(out, dropped);
   bool ok = false;
   try {
     ok = Json::sax_parse(text.begin(), text.end(), &reader);

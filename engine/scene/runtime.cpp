@@ -28,18 +28,19 @@ Runtime::Runtime(RuntimeConfig config) : config_(std::move(config)) {
   prefs_ = static_cast<PrefsService*>(&world_->AddService(std::make_unique<PrefsService>()));
   if (!config_.dataDir.empty()) {
     prefs_->Store().SetFile(std::filesystem::path(config_.dataDir) / kPrefsFileName);
+    prefs_->Store().SetSaveMode(config_.saveMode);
     prefs_->Store().Load();
   }
   InstallEngineServices(*world_, config_.dataDir);
   if (config_.installServices) config_.installServices(*world_, config_.dataDir);
-  scenes_ = static_cast<SceneManager*>(&world_->AddService(
-      std::make_unique<SceneManager>(*world_, registry_, config_.content)));
+  scenes_ = static_cast<SceneManager*>(
+      &world_->AddService(std::make_unique<SceneManager>(*world_, registry_, config_.content)));
   scenes_->BeforeSceneChange.Subscribe([this](const std::string&) { prefs_->SavePoint(); });
   scenes_->SceneLoaded.Subscribe([this](const std::string&) { OnSceneLoaded(*world_); });
 }
 
 Runtime::~Runtime() {
-  if (!quit_) prefs_->SavePoint();
+  if (!quit_) prefs_->FinalSavePoint();
 }
 
 bool Runtime::Start(const std::string& scene) {
@@ -73,7 +74,7 @@ void Runtime::Pause(bool paused) {
 void Runtime::Quit() {
   if (quit_) return;
   world_->SendApplicationQuit();
-  prefs_->SavePoint();
+  prefs_->FinalSavePoint();
   quit_ = true;
 }
 

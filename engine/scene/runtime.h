@@ -19,6 +19,9 @@ struct RuntimeConfig {
   ContentPaths content;
   // Where the preference store and save files live; empty = in memory only.
   std::string dataDir;
+  // Where the store writes. Lockstep keeps runs deterministic: the writer's timing never
+  // reaches the log. A front end that must never wait on the disk uses Background.
+  SaveMode saveMode = SaveMode::Lockstep;
   uint64_t seed = 0;
   // Adds the game's component types (and packages') to the registry.
   std::function<void(Registry&)> registerTypes;

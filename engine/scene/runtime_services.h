@@ -17,14 +17,19 @@ class InputService : public EngineService {
 };
 
 // Autosaves at most every 5 s of real time while something changed (the store's own
-// throttle), and flushes at the save points the app reports.
+// throttle), and hands the store to its writer at the save points the app reports.
 class PrefsService : public EngineService {
  public:
   PreferenceStore& Store() { return store_; }
   void OnLateUpdate(World& world) override { store_.Tick(world.Time().UnscaledTime()); }
-  // Scene changes, focus loss, pause and quit.
+  // Scene changes, focus loss and pause: never waits for the disk in the background mode.
   void SavePoint() {
-    if (store_.IsDirty()) store_.Save();
+    if (store_.IsDirty()) store_.RequestSave();
+  }
+  // Quit: the process may end next, so this waits until the last state is on disk.
+  void FinalSavePoint() {
+    SavePoint();
+    store_.WaitForWrites();
   }
 
  private:

@@ -2,7 +2,7 @@
 
 #include "engine/anim/tween_service.h"
 #include "game/ads/ads_manager.h"
-#include "game/boot/preferences.h"
+#include "game/common/preferences.h"
 
 namespace sc::game {
 

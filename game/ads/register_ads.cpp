@@ -4,10 +4,9 @@
 #include "game/ads/ads_manager.h"
 #include "game/ads/main_ads.h"
 
-namespace game {
+namespace sc::game {
 
 void RegisterAdsTypes(sc::Registry& registry) {
-  using namespace sc::game;
   registry.Add<AdsManager>();
   registry.Add<AdsCalling>();
   registry.Add<callingAdsFun>();
@@ -17,4 +16,4 @@ void RegisterAdsTypes(sc::Registry& registry) {
   registry.Add<MainAds>();
 }
 
-}  // namespace game
+}  // namespace sc::game

@@ -5,8 +5,8 @@ namespace sc {
 class Registry;
 }
 
-namespace game {
+namespace sc::game {
 
 void RegisterAdsTypes(sc::Registry& registry);
 
-}  // namespace game
+}  // namespace sc::game

@@ -4,11 +4,11 @@
 #include "game/boot/data_handler.h"
 #include "game/boot/main_thread_worker.h"
 
-namespace game {
+namespace sc::game {
 
 void RegisterBootSaveTypes(sc::Registry& registry) {
-  registry.Add<sc::game::DataHandler>();
-  registry.Add<sc::game::MainThreadWorker>();
+  registry.Add<DataHandler>();
+  registry.Add<MainThreadWorker>();
 }
 
-}  // namespace game
+}  // namespace sc::game

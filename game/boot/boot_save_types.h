@@ -5,9 +5,9 @@ namespace sc {
 class Registry;
 }
 
-namespace game {
+namespace sc::game {
 
 // Adds DataHandler and MainThreadWorker, so scene data can place them by name.
 void RegisterBootSaveTypes(sc::Registry& registry);
 
-}  // namespace game
+}  // namespace sc::game

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "game/boot/data_record.h"
-#include "game/boot/singelton_base.h"
+#include "game/common/singelton_base.h"
 
 namespace sc::game {
 

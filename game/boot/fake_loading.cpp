@@ -5,8 +5,8 @@
 #include "engine/core/format.h"
 #include "engine/scene/runtime_services.h"
 #include "game/ads/ads_manager.h"
-#include "game/boot/pref_keys.h"
 #include "game/boot/scene_switch.h"
+#include "game/common/pref_keys.h"
 
 namespace sc::game {
 namespace {

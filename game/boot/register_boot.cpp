@@ -8,15 +8,15 @@
 #include "game/boot/scene_loading.h"
 #include "game/boot/splash_scene_handler.h"
 
-namespace game {
+namespace sc::game {
 
 void RegisterBootTypes(sc::Registry& registry) {
-  registry.Add<sc::game::SplashSceneHandler>();
-  registry.Add<sc::game::Consent_Form>();
-  registry.Add<sc::game::FakeLoading>();
-  registry.Add<sc::game::FakeLoadingScene>();
-  registry.Add<sc::game::SceneLoading>();
-  registry.Add<sc::game::Reload>();
+  registry.Add<SplashSceneHandler>();
+  registry.Add<Consent_Form>();
+  registry.Add<FakeLoading>();
+  registry.Add<FakeLoadingScene>();
+  registry.Add<SceneLoading>();
+  registry.Add<Reload>();
 }
 
-}  // namespace game
+}  // namespace sc::game

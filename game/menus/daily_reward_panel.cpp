@@ -4,12 +4,11 @@
 #include "engine/core/format.h"
 #include "engine/scene/runtime_services.h"
 #include "game/ads/ads_manager.h"
-#include "game/menus/hub_prefs.h"
+#include "game/common/shown.h"
+#include "game/common/wallet.h"
 #include "game/menus/main_menu_manager.h"
 
 namespace sc::game {
-
-using namespace hub;
 
 std::string DailyRewardPanel::RewardMessage(int amount) {
   return sc::FormatComposite("YOU ARE REWARDED \n{0}",

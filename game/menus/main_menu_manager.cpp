@@ -4,12 +4,12 @@
 #include "engine/core/format.h"
 #include "engine/platform/device.h"
 #include "engine/scene/runtime_services.h"
-#include "game/boot/pref_keys.h"
-#include "game/menus/hub_prefs.h"
+#include "game/common/pref_keys.h"
+#include "game/common/shown.h"
+#include "game/common/wallet.h"
+#include "game/menus/video_reward.h"
 
 namespace sc::game {
-
-using namespace hub;
 
 namespace {
 

@@ -2,12 +2,10 @@
 
 #include "engine/core/format.h"
 #include "engine/scene/runtime_services.h"
-#include "game/menus/hub_prefs.h"
+#include "game/common/wallet.h"
 #include "game/menus/main_menu_manager.h"
 
 namespace sc::game {
-
-using namespace hub;
 
 namespace {
 // The level on which the avatar steps aside.

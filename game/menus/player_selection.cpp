@@ -6,13 +6,12 @@
 #include "engine/core/format.h"
 #include "engine/platform/device.h"
 #include "engine/scene/runtime_services.h"
-#include "game/boot/pref_keys.h"
-#include "game/menus/hub_prefs.h"
+#include "game/common/pref_keys.h"
+#include "game/common/shown.h"
+#include "game/common/wallet.h"
 #include "game/menus/main_menu_manager.h"
 
 namespace sc::game {
-
-using namespace hub;
 
 void PlayerSelection::Describe(sc::TypeBuilder<PlayerSelection>& t) {
   SC_STATIC(t, instance);

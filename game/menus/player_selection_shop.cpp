@@ -3,14 +3,14 @@
 
 #include "engine/scene/runtime_services.h"
 #include "game/ads/ads_manager.h"
-#include "game/boot/pref_keys.h"
-#include "game/menus/hub_prefs.h"
+#include "game/common/pref_keys.h"
+#include "game/common/shown.h"
+#include "game/common/wallet.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/player_selection.h"
+#include "game/menus/video_reward.h"
 
 namespace sc::game {
-
-using namespace hub;
 
 namespace {
 AdsManager* Ads() { return AdsManager::instance.Get(); }

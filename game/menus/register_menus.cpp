@@ -8,10 +8,9 @@
 #include "game/menus/player_selection.h"
 #include "game/menus/selection_badges.h"
 
-namespace game {
+namespace sc::game {
 
 void RegisterMenusTypes(sc::Registry& registry) {
-  using namespace sc::game;
   registry.Add<MainMenuManager>();
   registry.Add<ContentHandler>();
   registry.Add<ModesProgressManager>();
@@ -25,4 +24,4 @@ void RegisterMenusTypes(sc::Registry& registry) {
   registry.Add<StoreRobotHandler>();
 }
 
-}  // namespace game
+}  // namespace sc::game

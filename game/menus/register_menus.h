@@ -6,8 +6,8 @@ namespace sc {
 class Registry;
 }
 
-namespace game {
+namespace sc::game {
 
 void RegisterMenusTypes(sc::Registry& registry);
 
-}  // namespace game
+}  // namespace sc::game

@@ -1,12 +1,11 @@
 #include "game/menus/selection_badges.h"
 
 #include "engine/scene/runtime_services.h"
-#include "game/menus/hub_prefs.h"
+#include "game/common/shown.h"
+#include "game/common/wallet.h"
 #include "game/menus/player_selection.h"
 
 namespace sc::game {
-
-using namespace hub;
 
 void scrollCarSelection::OnEnable() {
   if (!IsPlayerUnlocked(sc::GetPrefs(GetWorld()), index)) UpdateCarStaus(true);

@@ -2,13 +2,11 @@
 #include "game/robot_city/city_car_controller.h"
 
 #include "game/ads/ads_manager.h"
-#include "game/menus/hub_prefs.h"
+#include "game/common/shown.h"
 #include "game/robot_city/main_manager.h"
 #include "game/robot_city/nitro_custom.h"
 
 namespace sc::game {
-
-using hub::SetShown;
 
 void CityCarController::Awake() {
   CarController::Awake();

@@ -2,12 +2,10 @@
 
 #include <cmath>
 
-#include "game/menus/hub_prefs.h"
+#include "game/common/shown.h"
 #include "game/robot_city/main_manager.h"
 
 namespace sc::game {
-
-using hub::SetShown;
 
 void CityCarWheel::Update() {
   if (!onlySendFromThisObj) return;

@@ -3,14 +3,12 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/platform/device.h"
-#include "game/menus/hub_prefs.h"
+#include "game/common/shown.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/robot_city/level_manager.h"
 #include "game/robot_city/main_manager.h"
 
 namespace sc::game {
-
-using hub::SetShown;
 
 namespace {
 
@@ -60,7 +58,7 @@ void GetMissionScript::ReachGoal(MainManager& m, sc::SceneObject& marker) {
       m.fadeIN();
       sc::SceneObject* parent = marker.Parent();
       if (const auto* level = parent ? parent->GetComponent<LevelManager>() : nullptr) {
-        hub::SetShownAll(level->objstoDisable, false);
+        SetShownAll(level->objstoDisable, false);
       }
       m.LevelCompletedCustom(kCompletionWait);
       break;

@@ -8,16 +8,15 @@
 #include "engine/render/camera.h"
 #include "engine/scene/runtime_services.h"
 #include "game/ads/ads_manager.h"
-#include "game/boot/pref_keys.h"
-#include "game/menus/hub_prefs.h"
+#include "game/common/pref_keys.h"
+#include "game/common/shown.h"
+#include "game/common/wallet.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/player_selection.h"
 #include "packages/camera_filters/camera_filters.h"
 #include "packages/character_controller/third_person_controller.h"
 
 namespace sc::game {
-
-using hub::SetShown;
 
 namespace {
 
@@ -194,25 +193,25 @@ void MainManager::UpdateScore() {
 
 void MainManager::CoinsEarned(int val) {
   sc::PreferenceStore& prefs = sc::GetPrefs(GetWorld());
-  prefs.SetInt(kCash, hub::SaturatingAdd(prefs.GetInt(kCash, kAbsentWallet), val));
-  currentLevelAchieveCoins = hub::SaturatingAdd(currentLevelAchieveCoins, val);
+  prefs.SetInt(kCash, SaturatingAdd(prefs.GetInt(kCash, kAbsentWallet), val));
+  currentLevelAchieveCoins = SaturatingAdd(currentLevelAchieveCoins, val);
 }
 
 void MainManager::DiamondsEarned(int val) {
   sc::PreferenceStore& prefs = sc::GetPrefs(GetWorld());
-  const int total = hub::SaturatingAdd(prefs.GetInt(kDiamonds, 0), val);
+  const int total = SaturatingAdd(prefs.GetInt(kDiamonds, 0), val);
   prefs.SetInt(kDiamonds, total);
   SetTextOf(diamondsText, sc::FormatInt(total));
 }
 
 void MainManager::coinPicked() {
-  const int total = hub::AddCash(sc::GetPrefs(GetWorld()), kCoinPickupValue);
+  const int total = AddCash(sc::GetPrefs(GetWorld()), kCoinPickupValue);
   SetTextOf(coinsText, sc::FormatInt(total));
   // The coin generator's flight animation joins with the coin pickups.
 }
 
 void MainManager::EnemyKilled(int _coinsEarned) {
-  pointsScored = hub::SaturatingAdd(pointsScored, kPointsPerKill);
+  pointsScored = SaturatingAdd(pointsScored, kPointsPerKill);
   CoinsEarned(_coinsEarned);
   UpdateScore();
   if (pointsScored >= TargetScore()) LevelCompletedCustom(2);

@@ -1,17 +1,15 @@
 // The switch between the robot and its car.
 #include "engine/physics/rigid_body.h"
 #include "game/ads/ads_manager.h"
-#include "game/menus/hub_prefs.h"
+#include "game/common/shown.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/player_selection.h"
 #include "game/robot_city/formini.h"
 #include "game/robot_city/main_manager.h"
-#include "game/robot_city/scene_data.h"
 #include "game/robot_city/main_manager_parts.h"
+#include "game/robot_city/scene_data.h"
 
 namespace sc::game {
-
-using hub::SetShown;
 
 namespace {
 

@@ -4,12 +4,10 @@
 #include <cmath>
 
 #include "game/ads/ads_manager.h"
-#include "game/menus/hub_prefs.h"
+#include "game/common/shown.h"
 #include "game/robot_city/main_manager.h"
 
 namespace sc::game {
-
-using hub::SetShown;
 
 namespace {
 

@@ -1,17 +1,16 @@
 // The end of a level: completion with its rewards and stored progress, and failure.
 #include "engine/core/format.h"
 #include "engine/scene/runtime_services.h"
-#include "game/boot/pref_keys.h"
-#include "game/menus/hub_prefs.h"
+#include "game/common/pref_keys.h"
+#include "game/common/shown.h"
+#include "game/common/wallet.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/robot_city/main_manager.h"
-#include "game/robot_city/scene_data.h"
 #include "game/robot_city/main_manager_parts.h"
+#include "game/robot_city/scene_data.h"
 #include "packages/weapon_launcher/weapon_system.h"
 
 namespace sc::game {
-
-using hub::SetShown;
 
 namespace {
 
@@ -31,7 +30,7 @@ LevelProgress AdvanceLevel(int levelsCompleted, int levelNum) {
   // A replay of a level below the stored progress changes nothing.
   if (p.levelsCompleted <= p.levelNum) {
     p.levelsCompleted = p.levelNum;
-    p.levelNum = hub::SaturatingAdd(p.levelNum, 1);
+    p.levelNum = SaturatingAdd(p.levelNum, 1);
   }
   if (p.levelNum >= kLastLevel) {
     p.levelsCompleted = kCycleStart;
@@ -121,7 +120,7 @@ void MainManager::PayCompletion() {
   const int completed = MainMenuManager::LevelNum;
   const int coins = CompletionCoins(completed);
   sc::PreferenceStore& prefs = sc::GetPrefs(GetWorld());
-  hub::AddCash(prefs, coins);
+  AddCash(prefs, coins);
   // The panel names the whole payment, so the doubled levels read 2000.
   if (rewardText) rewardText->SetText(sc::FormatInt(coins));
   const LevelProgress next = AdvanceLevel(prefs.GetInt(kLevels, 0), completed);

@@ -1,6 +1,7 @@
 // MainManager: mission offers, the mission start and the per-level scoring.
 #include "engine/core/format.h"
-#include "game/menus/hub_prefs.h"
+#include "game/common/shown.h"
+#include "game/common/wallet.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/robot_city/level_manager.h"
 #include "game/robot_city/main_manager.h"
@@ -8,8 +9,6 @@
 #include "game/robot_city/timers.h"
 
 namespace sc::game {
-
-using hub::SetShown;
 
 namespace {
 
@@ -152,7 +151,7 @@ void MainManager::filldistacnceImage(float fillAmount) {
 }
 
 void MainManager::coinPickedLevel() {
-  pointsScored = hub::SaturatingAdd(pointsScored, 1);
+  pointsScored = SaturatingAdd(pointsScored, 1);
   coinPicked();
   SetTextOf(scoreText, sc::FormatInt(pointsScored) + " / " + sc::FormatInt(TargetScore()));
   if (pointsScored < TargetScore()) return;
@@ -161,7 +160,7 @@ void MainManager::coinPickedLevel() {
 }
 
 void MainManager::CheckPointCleared() {
-  pointsScored = hub::SaturatingAdd(pointsScored, kCheckpointPoints);
+  pointsScored = SaturatingAdd(pointsScored, kCheckpointPoints);
   CoinsEarned(kCheckpointCoins);
   UpdateScore();
   if (pointsScored >= TargetScore()) LevelCompletedCustom(kCompletionWait);
@@ -174,7 +173,7 @@ void MainManager::checkspeed() {
   const CityCarController* car = PlayerCar();
   if (car && car->Speed() >= kCheckSpeed) {
     ++speedCheckerCounter;
-    pointsScored = hub::SaturatingAdd(pointsScored, 1);
+    pointsScored = SaturatingAdd(pointsScored, 1);
     CoinsEarned(kSpeedPassCoins);
     UpdateScore();
   } else {
@@ -185,7 +184,7 @@ void MainManager::checkspeed() {
 }
 
 void MainManager::enemyCarHit() {
-  pointsScored = hub::SaturatingAdd(pointsScored, 1);
+  pointsScored = SaturatingAdd(pointsScored, 1);
   CoinsEarned(kChaseHitCoins);
   UpdateScore();
   if (pointsScored < TargetScore()) return;

@@ -2,14 +2,12 @@
 // cars stand in zones that hand them out for a rewarded video, and a picked city car can be
 // returned to its zone.
 #include "game/ads/ads_manager.h"
-#include "game/menus/hub_prefs.h"
+#include "game/common/shown.h"
 #include "game/menus/player_selection.h"
 #include "game/robot_city/main_manager.h"
 #include "game/robot_city/scene_data.h"
 
 namespace sc::game {
-
-using hub::SetShown;
 
 namespace {
 

@@ -3,14 +3,12 @@
 #include "engine/audio/audio_service.h"
 #include "game/ads/ads_manager.h"
 #include "game/boot/fake_loading.h"
-#include "game/menus/hub_prefs.h"
+#include "game/common/shown.h"
 #include "game/robot_city/main_manager.h"
 #include "game/robot_city/main_manager_parts.h"
 #include "packages/weapon_launcher/weapon_system.h"
 
 namespace sc::game {
-
-using hub::SetShown;
 
 namespace {
 

@@ -5,13 +5,11 @@
 #include "engine/core/format.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/runtime_services.h"
-#include "game/boot/pref_keys.h"
-#include "game/menus/hub_prefs.h"
+#include "game/common/pref_keys.h"
+#include "game/common/shown.h"
 #include "game/robot_city/main_manager.h"
 
 namespace sc::game {
-
-using hub::SetShown;
 
 namespace {
 
@@ -22,8 +20,8 @@ constexpr std::string_view kDiamonds = PrefKey("DiamondsEarned").name;
 }  // namespace
 
 void missionpanelscript::OnEnable() {
-  hub::SetShownAll(thingstoOFF, true);
-  hub::SetShownAll(OtherPanelstoOff, false);
+  SetShownAll(thingstoOFF, true);
+  SetShownAll(OtherPanelstoOff, false);
   if (MainManager::instance) MainManager::instance->showMissionDescription();
 }
 

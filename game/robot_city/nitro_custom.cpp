@@ -1,11 +1,9 @@
 #include "game/robot_city/nitro_custom.h"
 
-#include "game/menus/hub_prefs.h"
+#include "game/common/shown.h"
 #include "game/robot_city/main_manager.h"
 
 namespace sc::game {
-
-using hub::SetShown;
 
 sc::pkg::CarController* NitroCustom::ActiveVehicle() const {
   if (carSceneManager) {

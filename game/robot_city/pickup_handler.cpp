@@ -1,6 +1,6 @@
 #include "game/robot_city/pickup_handler.h"
 
-#include "game/menus/hub_prefs.h"
+#include "game/common/shown.h"
 #include "game/robot_city/main_manager.h"
 #include "game/robot_city/pickup_type.h"
 
@@ -28,7 +28,7 @@ void PickupHandler::OnTriggerStay(sc::Collider& other) {
     // city-car offer hides the use button) is put back.
     MainManager::_pickupType = zoneType_;
     manager->CurrentPickupOBJ = &other.Object();
-    hub::SetShown(manager->usePickupBtn, true);
+    SetShown(manager->usePickupBtn, true);
     if (sc::SceneObject* marker = Marker(*manager); marker && ShowsMarker(*zoneType_)) {
       marker->SetActive(true);
     }
@@ -42,7 +42,7 @@ void PickupHandler::OnTriggerStay(sc::Collider& other) {
   MainManager::_pickupType = type;
   manager->SetPickupStats();
   manager->CurrentPickupOBJ = &other.Object();
-  hub::SetShown(manager->usePickupBtn, true);
+  SetShown(manager->usePickupBtn, true);
 }
 
 void PickupHandler::OnTriggerExit(sc::Collider& other) {
@@ -56,7 +56,7 @@ void PickupHandler::OnTriggerExit(sc::Collider& other) {
   }
   MainManager* manager = MainManager::instance.Get();
   if (!manager) return;
-  hub::SetShown(manager->usePickupBtn, false);
+  SetShown(manager->usePickupBtn, false);
   if (sc::SceneObject* marker = Marker(*manager)) marker->SetActive(false);
   manager->CurrentPickupOBJ = nullptr;
 }

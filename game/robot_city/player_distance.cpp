@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/menus/hub_prefs.h"
+#include "game/common/shown.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/robot_city/main_manager.h"
 
@@ -39,7 +39,7 @@ void Playerdistance::Update() {
   m->filldistacnceImage(std::clamp(fill, 0.0f, 1.0f));
   const int level = MainMenuManager::LevelNum;
   if (level != kEscortLevel && level != kPresidentLevel) return;
-  hub::SetShown(m->staywithescortWarning, distanceIs > warningDistance);
+  SetShown(m->staywithescortWarning, distanceIs > warningDistance);
   if (distanceIs > Distance && !Isbool) {
     m->LevelFailedCustom(kFailDelay);
     Isbool = true;

@@ -1,15 +1,14 @@
 #include "game/robot_city/register_robot_city.h"
 
 #include "engine/core/type_info.h"
-#include "game/menus/player_car_specs_handler.h"
 #include "game/robot_city/city_car_controller.h"
 #include "game/robot_city/city_car_wheel.h"
 #include "game/robot_city/formini.h"
 #include "game/robot_city/game_over_script.h"
 #include "game/robot_city/get_mission_script.h"
-#include "game/robot_city/level_manager.h"
 #include "game/robot_city/gps_handler.h"
 #include "game/robot_city/gps_target.h"
+#include "game/robot_city/level_manager.h"
 #include "game/robot_city/main_manager.h"
 #include "game/robot_city/main_manager_parts.h"
 #include "game/robot_city/map_line.h"
@@ -17,13 +16,13 @@
 #include "game/robot_city/nitro_custom.h"
 #include "game/robot_city/pickup_handler.h"
 #include "game/robot_city/pickup_type.h"
+#include "game/robot_city/player_car_specs_handler.h"
 #include "game/robot_city/player_distance.h"
 #include "game/robot_city/timers.h"
 
-namespace game {
+namespace sc::game {
 
 void RegisterRobotCityTypes(sc::Registry& registry) {
-  using namespace sc::game;
   registry.Add<Formini>();
   registry.Add<GpsHandler>();
   registry.Add<GpsTarget>();
@@ -54,4 +53,4 @@ void RegisterRobotCityTypes(sc::Registry& registry) {
   registry.Add<TimeOn>();
 }
 
-}  // namespace game
+}  // namespace sc::game

@@ -6,8 +6,8 @@ namespace sc {
 class Registry;
 }
 
-namespace game {
+namespace sc::game {
 
 void RegisterRobotCityTypes(sc::Registry& registry);
 
-}  // namespace game
+}  // namespace sc::game

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/physics_service.h"
 #include "engine/scene/runtime.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/register.h"
@@ -32,8 +33,8 @@ class RobotCityDrive {
   explicit RobotCityDrive(const std::string& contentRoot) {
     RuntimeConfig config;
     config.content.root = contentRoot;
-    config.registerTypes = ::game::RegisterGameTypes;
-    config.installServices = ::game::InstallGameServices;
+    config.registerTypes = sc::game::RegisterGameTypes;
+    config.installServices = sc::game::InstallGameServices;
     runtime_ = std::make_unique<Runtime>(std::move(config));
     game::MainMenuManager::LevelNum = 1;
     if (!runtime_->Start("GamePlayNew")) {
@@ -55,6 +56,8 @@ class RobotCityDrive {
   }
   World& GetWorld() { return runtime_->GetWorld(); }
   game::CityCarController& Car() { return *car_; }
+  game::GpsHandler& Gps() { return *gps_; }
+  const PhysicsWorld& Physics() { return GetWorld().GetService<PhysicsService>()->Physics(); }
 
  private:
   std::string TakeTheCarAndAccept() {
@@ -81,6 +84,7 @@ class RobotCityDrive {
     if (manager->TimerOBJ) timer_ = manager->TimerOBJ->GetComponent<game::Timers>();
     game::GpsHandler* gps = game::GpsHandler::instance.Get();
     if (!gps || !manager->spawedLevelobj) return "no GPS or no mission object";
+    gps_ = gps;
     SceneObject* checkpoint = FindNamed(manager->spawedLevelobj.Get(), "Level1CP");
     if (!checkpoint) return "no checkpoint in level 1";
     gps->target = checkpoint;
@@ -103,6 +107,7 @@ class RobotCityDrive {
   std::unique_ptr<Runtime> runtime_;
   game::CityCarController* car_ = nullptr;
   game::Timers* timer_ = nullptr;
+  game::GpsHandler* gps_ = nullptr;
 };
 
 }  // namespace sc::test

@@ -60,7 +60,7 @@ RuntimeConfig TestConfig(const std::string& dataDir) {
     RegisterRenderTypes(r);
     RegisterPhysicsTypes(r);
     RegisterUiTypes(r);
-    game::RegisterGameTypes(r);
+    sc::game::RegisterGameTypes(r);
     r.Add<PrefProbe>();
   };
   return config;

@@ -48,22 +48,13 @@ TEST_F(PrefsBadFile, IsKeptAsideAndTheStoreStartsEmpty) {
       {"trailing bytes", "{} x"},
       {"an array", "[1, 2]"},
       {"a bare value", R"({"A": 3})"},
-      {"a string as int", R"({"A": {"type": "int", "value": "3"}})"},
-      {"a fraction as int", R"({"A": {"type": "int", "value": 1.5}})"},
-      {"an int out of range", R"({"A": {"type": "int", "value": 3000000000}})"},
-      {"a number as string", R"({"A": {"type": "string", "value": 1}})"},
-      {"null as float", R"({"A": {"type": "float", "value": null}})"},
-      {"a word as float", R"({"A": {"type": "float", "value": "many"}})"},
-      {"unknown type", R"({"A": {"type": "bool", "value": true}})"},
-      {"a number as type", R"({"A": {"type": 1, "value": 1}})"},
-      {"no value", R"({"A": {"type": "int"}})"},
-      {"no type", R"({"A": {"value": 1}})"},
-      {"an extra field", R"({"A": {"type": "int", "value": 1, "note": "x"}})"},
       {"a nested value", R"({"A": {"type": "int", "value": {"x": 1}}})"},
+      {"an array as value", R"({"A": {"type": "int", "value": [1]}})"},
       {"invalid UTF-8", "{\"A\xFF\": {\"type\": \"int\", \"value\": 1}}"},
-      // The good entry before the bad one must not survive: a file loads whole or not at all.
-      {"bad after good",
-       R"({"Good": {"type": "int", "value": 1}, "A": {"type": "int", "value": "x"}})"},
+      // A file that is not of the store's shape loads not at all, good entries before the
+      // fault included: nothing says where the damage ends. Bad values alone drop only their
+      // key (bad_store_test.cpp).
+      {"good then garbage", R"({"Good": {"type": "int", "value": 1}, "A": 3})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -152,33 +143,37 @@ TEST_F(PrefsWriteFailure, KeepsTheOldFileWarnsAndStaysDirty) {
        [](PrefsWriteFailure& t) { std::filesystem::remove(t.Path("prefs.json.tmp")); }},
       {"write cut short", true, nothing, nothing},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    WriteBytes(Path("prefs.json"), kGoodFile);
-    PreferenceStore store(Path("prefs.json"));
-    ASSERT_TRUE(store.Load());
-    for (int n = 0; n < 200; ++n) store.SetString("Key" + std::to_string(n), "some value");
-    c.breakDisk(*this);
-    LogCapture log;
-    bool saved = true;
-    {
-      std::optional<FileSizeLimit> limit;
-      if (c.cutWritesShort) limit.emplace(sizeof kGoodFile + 100);
-      saved = store.Save();
+  // The writer thread meets the same disk: nothing it does may differ from a write in place.
+  for (SaveMode mode : {SaveMode::Now, SaveMode::Background, SaveMode::Lockstep})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name + std::string(" in mode ") + std::to_string(static_cast<int>(mode)));
+      WriteBytes(Path("prefs.json"), kGoodFile);
+      PreferenceStore store(Path("prefs.json"));
+      store.SetSaveMode(mode);
+      ASSERT_TRUE(store.Load());
+      for (int n = 0; n < 200; ++n) store.SetString("Key" + std::to_string(n), "some value");
+      c.breakDisk(*this);
+      LogCapture log;
+      bool saved = true;
+      {
+        std::optional<FileSizeLimit> limit;
+        if (c.cutWritesShort) limit.emplace(sizeof kGoodFile + 100);
+        saved = store.Save();
+      }
+      EXPECT_FALSE(saved);
+      EXPECT_TRUE(store.IsDirty());
+      EXPECT_EQ(store.GetString("Key199"), "some value") << "memory keeps what the disk refused";
+      EXPECT_EQ(ReadBytes(Path("prefs.json")), kGoodFile);
+      EXPECT_EQ(CountLevel(log, LogLevel::Warning), 1);
+      EXPECT_TRUE(LoggedWith(log, LogLevel::Warning, Path("prefs.json").string()));
+      c.fixDisk(*this);
+      EXPECT_EQ(Names(), std::vector<std::string>{"prefs.json"}) << "no temporary file left";
+      ASSERT_TRUE(store.Save());
+      EXPECT_FALSE(store.IsDirty());
+      PreferenceStore loaded(Path("prefs.json"));
+      ASSERT_TRUE(loaded.Load());
+      EXPECT_EQ(loaded.GetString("Key199"), "some value");
     }
-    EXPECT_FALSE(saved);
-    EXPECT_TRUE(store.IsDirty());
-    EXPECT_EQ(ReadBytes(Path("prefs.json")), kGoodFile);
-    EXPECT_EQ(CountLevel(log, LogLevel::Warning), 1);
-    EXPECT_TRUE(LoggedWith(log, LogLevel::Warning, Path("prefs.json").string()));
-    c.fixDisk(*this);
-    EXPECT_EQ(Names(), std::vector<std::string>{"prefs.json"}) << "no temporary file left";
-    ASSERT_TRUE(store.Save());
-    EXPECT_FALSE(store.IsDirty());
-    PreferenceStore loaded(Path("prefs.json"));
-    ASSERT_TRUE(loaded.Load());
-    EXPECT_EQ(loaded.GetString("Key199"), "some value");
-  }
 }
 
 TEST_F(PrefsWriteFailure, FolderThatCannotBeCreated) {

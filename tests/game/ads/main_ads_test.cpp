@@ -5,7 +5,7 @@
 #include "engine/audio/audio_service.h"
 #include "engine/scene/runtime_services.h"
 #include "game/ads/main_ads.h"
-#include "game/boot/preferences.h"
+#include "game/common/preferences.h"
 
 namespace sc::game {
 namespace {

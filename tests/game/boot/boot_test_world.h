@@ -55,7 +55,7 @@ class RecordingAds : public AdsManager {
 class BootWorld : public ::testing::Test {
  protected:
   BootWorld() {
-    ::game::RegisterBootTypes(registry);
+    sc::game::RegisterBootTypes(registry);
     RegisterUiTypes(registry);
     world.AddService(std::make_unique<PrefsService>());
     platform = InstallPlatform(world);

@@ -243,7 +243,7 @@ TEST_F(DataHandlerTest, AnUnreadableFileThatCannotBeKeptAsideIsNeverSavedOver) {
 
 TEST_F(DataHandlerTest, TheFileNameComesFromSceneDataAndMustBeABareName) {
   sc::Registry registry;
-  ::game::RegisterBootSaveTypes(registry);
+  sc::game::RegisterBootSaveTypes(registry);
   const sc::TypeInfo* type = registry.Find("DataHandler");
   ASSERT_NE(type, nullptr);
   sc::SceneObject& holder = world_->CreateObject("SaveData");

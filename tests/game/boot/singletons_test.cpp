@@ -6,7 +6,7 @@
 
 #include "engine/core/core.h"
 #include "game/boot/main_thread_worker.h"
-#include "game/boot/singelton_base.h"
+#include "game/common/singelton_base.h"
 
 namespace sc::game::test {
 namespace {

@@ -232,7 +232,7 @@ TEST(BootContent, SplashOpensTheMenuThroughItsLoadingScreens) {
   config.content.root = std::string(STEELCITY_SOURCE_DIR) + "/content";
   config.registerTypes = [](Registry& r) {
     RegisterUiTypes(r);
-    ::game::RegisterGameTypes(r);
+    sc::game::RegisterGameTypes(r);
   };
   Runtime rt(config);
   ASSERT_TRUE(rt.Start("")) << rt.Scenes().LastError();

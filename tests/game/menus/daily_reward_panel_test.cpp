@@ -1,11 +1,9 @@
 #include "game/menus/daily_reward_panel.h"
-#include "game/menus/hub_prefs.h"
+#include "game/common/wallet.h"
 #include "tests/game/menus/hub_world.h"
 
 namespace sc::game::testing {
 namespace {
-
-using namespace hub;
 
 constexpr int kAmounts[] = {100, 200, 300, 400, 500, 600, 5000};
 

@@ -29,7 +29,7 @@ TEST(HubContent, MainMenuIsWiredForNineRobotsSevenDaysAndThirteenPages) {
   ResetHubStatics();
   RuntimeConfig config;
   config.content.root = std::string(STEELCITY_SOURCE_DIR) + "/content";
-  config.registerTypes = ::game::RegisterGameTypes;
+  config.registerTypes = sc::game::RegisterGameTypes;
   Runtime rt(config);
   ASSERT_TRUE(rt.Start("MainMenu")) << rt.Scenes().LastError();
   World& world = rt.GetWorld();

@@ -1,13 +1,11 @@
 #include <climits>
 
-#include "game/menus/hub_prefs.h"
+#include "game/common/wallet.h"
 #include "game/menus/main_menu_manager.h"
 #include "tests/game/menus/hub_world.h"
 
 namespace sc::game::testing {
 namespace {
-
-using namespace hub;
 
 class MainMenuTest : public HubWorld {
  protected:

@@ -1,12 +1,10 @@
 #include "game/menus/player_selection.h"
 #include "engine/render/renderer.h"
-#include "game/menus/hub_prefs.h"
+#include "game/common/wallet.h"
 #include "tests/game/menus/hub_world.h"
 
 namespace sc::game::testing {
 namespace {
-
-using namespace hub;
 
 class SelectionTest : public HubWorld {
  protected:

@@ -1,6 +1,6 @@
 // The play scene's speedometer (PlayerCarSpecsHandler): arc colour and fill, needle clamp,
 // and the speed and gear readouts of the car package's player vehicle.
-#include "game/menus/player_car_specs_handler.h"
+#include "game/robot_city/player_car_specs_handler.h"
 #include "packages/car_physics/car_scene_manager.h"
 #include "tests/game/robot_city/robot_city_world.h"
 

@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-#include "game/boot/pref_keys.h"
+#include "game/common/pref_keys.h"
 
 namespace sc {
 class PreferenceStore;

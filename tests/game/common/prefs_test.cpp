@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/prefs/preference_store.h"
-#include "game/boot/player_pref_handler.h"
-#include "game/boot/pref_keys.h"
-#include "game/boot/preferences.h"
+#include "game/common/player_pref_handler.h"
+#include "game/common/pref_keys.h"
+#include "game/common/preferences.h"
 
 namespace sc::game {
 namespace {

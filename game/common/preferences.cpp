@@ -1,10 +1,10 @@
-#include "game/boot/preferences.h"
+#include "game/common/preferences.h"
 
 #include <algorithm>
 
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/runtime_services.h"
-#include "game/boot/pref_keys.h"
+#include "game/common/pref_keys.h"
 
 namespace sc::game {
 
@@ -91,7 +91,7 @@ void Preferences::Save() {
 
 void Preferences::Reset() {
   store_->DeleteAll();
-  store_->Save();
+  store_->RequestSave();
   Load();
 }
 

@@ -1,4 +1,4 @@
-#include "game/menus/player_car_specs_handler.h"
+#include "game/robot_city/player_car_specs_handler.h"
 
 #include <cmath>
 

@@ -1,20 +1,12 @@
-#include "game/menus/hub_prefs.h"
+#include "game/common/wallet.h"
 
 #include <climits>
 #include <cstdint>
 
 #include "engine/prefs/preference_store.h"
-#include "game/boot/pref_keys.h"
+#include "game/common/pref_keys.h"
 
-namespace sc::game::hub {
-
-void SetShown(const sc::Ref<sc::SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void SetShownAll(const std::vector<sc::Ref<sc::SceneObject>>& objects, bool shown) {
-  for (const sc::Ref<sc::SceneObject>& o : objects) SetShown(o, shown);
-}
+namespace sc::game {
 
 int SaturatingAdd(int a, int b) {
   int64_t sum = static_cast<int64_t>(a) + b;
@@ -41,4 +33,4 @@ void UnlockPlayer(sc::PreferenceStore& prefs, int index) {
   prefs.SetInt(PlayerUnlockKey(index), 1);
 }
 
-}  // namespace sc::game::hub
+}  // namespace sc::game

@@ -1,4 +1,4 @@
-#include "game/boot/player_pref_handler.h"
+#include "game/common/player_pref_handler.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/boot/pref_keys.h"
+#include "game/common/pref_keys.h"
 
 #include <cctype>
 
