@@ -9,6 +9,7 @@
 #include "game/boot/register_boot.h"
 #include "game/menus/register_menus.h"
 #include "game/robot_city/register_robot_city.h"
+#include "game/shooter/arena/register_arena.h"
 #include "packages/register.h"
 
 namespace sc::game {
@@ -20,6 +21,7 @@ void RegisterGameTypes(sc::Registry& registry) {
   RegisterBootSaveTypes(registry);
   RegisterMenusTypes(registry);
   RegisterRobotCityTypes(registry);
+  RegisterArenaTypes(registry);
 }
 
 void InstallGameServices(sc::World& world, const std::string& dataDir) {

@@ -10,7 +10,7 @@
 #include <fmt/format.h>
 
 #include "engine/prefs/preference_store.h"
-#include "game/boot/pref_keys.h"
+#include "game/common/pref_keys.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The address sanitizer's runtime counts live allocations apart from its quarantine, which

@@ -5,6 +5,7 @@
 #include "app/window/collider_shapes.h"
 #include "app/window/name_color.h"
 #include "engine/core/scene_object.h"
+#include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
@@ -120,12 +121,28 @@ struct Visit {
   }
 };
 
+// The device's quality level shapes the light, so a player who changes the graphics setting
+// sees it: up to Medium the view is lit flat, High shades as the light says, and above High
+// the shading is deeper.
+void ApplyQuality(int level, ViewLight& light) {
+  constexpr int kHigh = 3;
+  if (level < kHigh) {
+    light.intensity *= 0.25f;
+    light.ambient = {0.8f, 0.8f, 0.82f, 1};
+  } else if (level > kHigh) {
+    light.intensity *= 1.15f;
+    light.ambient = {0.22f, 0.24f, 0.3f, 1};
+  }
+}
+
 }  // namespace
 
 void SceneCollector::Collect(const World& world, DrawList& out) {
   out.Clear();
   Visit visit{out, renderers_};
   world.ForEachObject(visit, false);
+  if (const Device* device = world.GetService<Device>())
+    ApplyQuality(device->QualityLevel(), out.light);
 }
 
 }  // namespace sc::app

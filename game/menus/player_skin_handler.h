@@ -1,0 +1,33 @@
+// PlayerSkinHandler: while its object is active, counts the seconds of game time into the
+// save record's DriveMonsterTruck3min, up to 181, for the three-minute monster-truck
+// achievement. The count starts on the first frame and ends for good when the object is
+// hidden or destroyed; a new handler goes on from the stored value.
+#pragma once
+
+#include "engine/core/core.h"
+
+namespace sc::game {
+
+class DataHandler;
+
+class PlayerSkinHandler : public sc::Component {
+  SC_COMPONENT(PlayerSkinHandler, sc::Component)
+
+ public:
+  sc::Ref<sc::SceneObject> currentPlayer;
+  float timer = 0;
+
+  void Start() override;
+
+  static void Describe(sc::TypeBuilder<PlayerSkinHandler>& t) {
+    SC_FIELD(t, currentPlayer);
+    SC_FIELD(t, timer);
+  }
+
+ private:
+  sc::Routine CountDriveTime();
+
+  sc::Ref<DataHandler> dataHandler_;
+};
+
+}  // namespace sc::game
