@@ -6,6 +6,7 @@
 #include "packages/daily_rewards/register_daily_rewards.h"
 #include "packages/hud_navigation/hud_navigation.h"
 #include "packages/minimap/minimap.h"
+#include "packages/weapon_launcher/weapon_controller.h"
 
 namespace sc::pkg {
 
@@ -15,6 +16,7 @@ void RegisterPackageTypes(Registry& registry) {
   RegisterMinimap(registry);
   RegisterHudNavigation(registry);
   RegisterDailyRewardsTypes(registry);
+  RegisterWeaponLauncher(registry);
 }
 
 }  // namespace sc::pkg
