@@ -25,7 +25,7 @@ void AIHealth::Describe(sc::TypeBuilder<AIHealth>& t) {
   SC_OP(t, FindHealthBar);
 }
 
-void AIHealth::Start() { GetWorld().Delayed().Schedule(*this, "FindHealthBar", 1.0, 0); }
+void AIHealth::Start() { Invoke("FindHealthBar", 1.0f); }
 
 // Without the marker or its slider the car keeps the health and bar it was given.
 void AIHealth::FindHealthBar() {
@@ -61,8 +61,10 @@ void AIHealth::TakeDamage(int damage) {
   if (currentHealth >= kLowHealthMaterialFrom && currentHealth <= kLowHealthMaterialTo) {
     SetBodyMaterial(lowHealth);
   }
+  // Rams quicker than the tween: the bar heads for the newest health, not an older one.
   if (sc::Slider* bar = healthBar.Get()) {
-    sc::TweenSliderValue(*bar, static_cast<float>(currentHealth), 0.1f);
+    barTween_.Kill();
+    barTween_ = sc::TweenSliderValue(*bar, static_cast<float>(currentHealth), 0.1f);
   }
   if (currentHealth <= 0) {
     SetBodyMaterial(dead);
@@ -72,6 +74,7 @@ void AIHealth::TakeDamage(int damage) {
 
 void AIHealth::Heal(int amount) {
   currentHealth = std::min(currentHealth + amount, maxHealth);
+  barTween_.Kill();
   if (sc::Slider* bar = healthBar.Get()) bar->SetValue(static_cast<float>(currentHealth));
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/anim/tween.h"
 #include "engine/core/core.h"
 #include "engine/physics/collision.h"
 #include "engine/render/renderer.h"
@@ -51,6 +52,7 @@ class AIHealth : public sc::Component {
   void SetBodyMaterial(const std::string& material);
 
   std::function<void()> onComplete_;
+  sc::Tween barTween_;
   int hitCount_ = 0;
   int hitsToDamage_ = 20;
   int damagePerHit_ = 5;

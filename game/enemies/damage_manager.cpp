@@ -163,7 +163,7 @@ void DamageManager::ApplyForce(sc::Vec3 dir) {
     body->SetConstraints(0);
     body->AddForce(dir * body->mass, sc::ForceMode::Impulse);
   }
-  GetWorld().Delayed().Schedule(*this, "Dead", 4.0, 0);
+  Invoke("Dead", 4.0f);
 }
 
 void DamageManager::DestroyCarUsingSuperJump() {
