@@ -1,52 +1,50 @@
 // steelcity: `play` (the default) opens the game; `run --headless` runs it without a window;
-// `prefs show`, `scenes` and `save show|new` are small tools.
+// `soak` plays random input; `prefs show`, `scenes` and `save show|new` are small tools.
+// `steelcity --help` (or any subcommand's --help) lists the options.
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "app/cli/command_line.h"
 #include "app/headless/headless_main.h"
 #include "app/options.h"
+#include "app/session.h"
 #include "app/soak/soak.h"
 #include "app/tools.h"
 
 namespace {
 
-const char* kUsage =
-    "usage: steelcity [play] [--scene NAME] [--script FILE] [--data-dir DIR] [--seed N]\n"
-    "                 [--fps F] [--frames N | --seconds S] [--screenshot FILE] [--record FILE]\n"
-    "       steelcity run --headless [--scene NAME] [--script FILE] [--seconds S | --frames N]\n"
-    "                 [--fps F] [--seed N] [--data-dir DIR] [--trace]\n"
-    "       steelcity soak --seconds S --seed N [--data-dir DIR]\n"
-    "       steelcity prefs show [--data-dir DIR]\n"
-    "       steelcity scenes\n"
-    "       steelcity save show|new FILE\n";
+int RunSession(const sc::app::Options& options, const char* argv0) {
+  sc::app::Session session;
+  if (auto refused = sc::app::PrepareSession(options, session, std::cerr)) return *refused;
+  if (options.command == "run") return sc::app::RunHeadless(session, argv0);
+  return sc::app::RunPlay(session, argv0);
+}
+
+int RunSoakCommand(const sc::app::Options& o, const char* argv0) {
+  std::string error;
+  if (!o.dataDir.empty() && !sc::app::PrepareDataDir(o.dataDir, error)) {
+    std::cerr << error << "\n";
+    return 2;
+  }
+  sc::app::SoakOptions soak;
+  if (o.seconds) soak.seconds = *o.seconds;
+  if (o.Given("--seed")) soak.seed = o.seed;
+  soak.dataDir = o.dataDir;
+  soak.contentDir = sc::app::ResolveContentDir(o, argv0);
+  return sc::app::RunSoak(soak);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   sc::app::Options options;
-  std::string error;
-  if (!sc::app::ParseOptions(argc, argv, options, error)) {
-    std::cerr << error << "\n" << kUsage;
-    return 2;
-  }
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (auto done = sc::app::ParseCommandLine(args, options, std::cout, std::cerr)) return *done;
   const std::string& cmd = options.command;
-  if (cmd == "run") return sc::app::RunHeadless(options, argv[0]);
-  if (cmd == "play") return sc::app::RunPlay(options, argv[0]);
-  if (cmd == "soak") {
-    sc::app::SoakOptions soak;
-    soak.seconds = options.seconds.value_or(60.0);
-    soak.seed = options.seed;
-    soak.dataDir = options.dataDir;
-    soak.contentDir = sc::app::ResolveContentDir(options, argv[0]);
-    return sc::app::RunSoak(soak);
-  }
-  if (cmd == "prefs") return sc::app::PrefsCommand(options, std::cout, std::cerr);
-  if (cmd == "save") return sc::app::SaveCommand(options, std::cout, std::cerr);
+  if (cmd == "run" || cmd == "play") return RunSession(options, argv[0]);
+  if (cmd == "soak") return RunSoakCommand(options, argv[0]);
+  if (cmd == "prefs show") return sc::app::PrefsCommand(options, std::cout, std::cerr);
   if (cmd == "scenes") return sc::app::ScenesCommand(options, argv[0], std::cout, std::cerr);
-  if (cmd == "help" || cmd == "--help") {
-    std::cout << kUsage;
-    return 0;
-  }
-  std::cerr << "unknown command " << cmd << "\n" << kUsage;
-  return 2;
+  return sc::app::SaveCommand(options, std::cout, std::cerr);
 }

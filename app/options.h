@@ -8,25 +8,36 @@
 
 namespace sc::app {
 
+// Limits of the numeric options, also used by the play scripts' `#!` lines and commands.
+inline constexpr double kMaxFps = 1000;
+// About 115 days: far beyond any test, and seconds × fps stays a small whole number.
+inline constexpr double kMaxSeconds = 1e7;
+inline constexpr int64_t kMaxFrames = 1'000'000'000;
+
 struct Options {
-  std::string command;      // play, run, prefs, scenes, save
-  std::vector<std::string> positional;
+  // play, run, soak, prefs show, scenes, save show, save new
+  std::string command;
   bool headless = false;
-  std::string scene;        // empty = the first scene of the build list
+  std::string scene;  // empty = the first scene of the build list
   std::string script;
   std::optional<double> seconds;
   std::optional<long> frames;
   double fps = 60;
   uint64_t seed = 0;
-  std::string dataDir;      // empty = the user's data directory
-  std::string contentDir;   // empty = found next to the program
+  std::string dataDir;     // empty = the user's data directory
+  std::string contentDir;  // empty = found next to the program
   bool trace = false;
   std::string screenshot;
   std::string record;
+  std::string file;    // save show|new FILE
+  bool force = false;  // save new: replace an existing file
+  // The long names given on the command line ("--scene"): a script's `#!` lines fill in
+  // only the others.
+  std::vector<std::string> given;
+
+  bool Given(const std::string& name) const;
 };
 
-// False with a message in `error` for unknown options or bad values.
-bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
 std::string ResolveDataDir(const Options& o);
 std::string ResolveContentDir(const Options& o, const char* argv0);
 

@@ -12,10 +12,6 @@
 namespace sc::app {
 
 int PrefsCommand(const Options& o, std::ostream& out, std::ostream& err) {
-  if (o.positional.size() != 1 || o.positional[0] != "show") {
-    err << "usage: steelcity prefs show [--data-dir DIR]\n";
-    return 2;
-  }
   Log::SetConsoleEnabled(false);
   int sink = Log::AddSink([&](const LogLine& l) { err << l.text << "\n"; });
   PreferenceStore store(std::filesystem::path(ResolveDataDir(o)) / kPrefsFileName);
@@ -46,18 +42,19 @@ int ScenesCommand(const Options& o, const char* argv0, std::ostream& out, std::o
 }
 
 int SaveCommand(const Options& o, std::ostream& out, std::ostream& err) {
-  if (o.positional.size() != 2 || (o.positional[0] != "show" && o.positional[0] != "new")) {
-    err << "usage: steelcity save show|new FILE\n";
+  std::error_code ec;
+  if (o.command == "save new" && !o.force && std::filesystem::exists(o.file, ec)) {
+    err << o.file << " exists; add --force to replace it\n";
     return 2;
   }
   Log::SetConsoleEnabled(false);
   int sink = Log::AddSink([&](const LogLine& l) { err << l.text << "\n"; });
-  int code = o.positional[0] == "show" ? sc::game::SaveShowCommand(o.positional[1], out, err)
-                                       : sc::game::SaveNewCommand(o.positional[1], out, err);
+  int code = o.command == "save show" ? sc::game::SaveShowCommand(o.file, out, err)
+                                      : sc::game::SaveNewCommand(o.file, out, err);
   Log::RemoveSink(sink);
   return code;
 }
 
-int RunPlay(const Options& options, const char* argv0) { return RunPlayOrDemo(options, argv0); }
+int RunPlay(const Session& session, const char* argv0) { return RunPlayOrDemo(session, argv0); }
 
 }  // namespace sc::app

@@ -6,6 +6,7 @@ find_package(SDL2 REQUIRED CONFIG)
 find_package(OpenGL REQUIRED)
 find_package(nlohmann_json 3.11 REQUIRED)
 find_package(fmt REQUIRED)
+find_package(CLI11 REQUIRED CONFIG)
 find_package(Threads REQUIRED)
 
 find_library(RECAST_LIB Recast REQUIRED)

@@ -2,6 +2,7 @@
 
 #include "engine/core/type_info.h"
 #include "packages/car_physics/register_car_physics.h"
+#include "packages/chase_car/register_chase_car.h"
 #include "packages/character_controller/register_character_controller.h"
 #include "packages/daily_rewards/register_daily_rewards.h"
 #include "packages/hud_navigation/hud_navigation.h"
@@ -17,6 +18,7 @@ void RegisterPackageTypes(Registry& registry) {
   RegisterHudNavigation(registry);
   RegisterDailyRewardsTypes(registry);
   RegisterWeaponLauncher(registry);
+  RegisterChaseCarTypes(registry);
 }
 
 }  // namespace sc::pkg

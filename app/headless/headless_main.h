@@ -1,10 +1,12 @@
 // `steelcity run --headless`: the game without a window, driven by frames or a play script.
 #pragma once
 
-#include "app/options.h"
+#include "app/session.h"
 
 namespace sc::app {
 
-int RunHeadless(const Options& options, const char* argv0);
+// Runs a prepared session; returns the exit status (0, 1 an expectation failed, 2 a script
+// or scene error).
+int RunHeadless(const Session& session, const char* argv0);
 
 }  // namespace sc::app

@@ -1,7 +1,6 @@
 #include "app/headless/package_commands.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/core/format.h"
 #include "packages/daily_rewards/wall_clock.h"
@@ -13,17 +12,8 @@ namespace {
 // seconds beyond it would leave the range of dates.
 constexpr double kMaxHours = 1'000'000;
 
-int ClockCommand(ScriptRunner& runner, pkg::WallClock& clock, const ScriptLine& l) {
-  if (l.tokens.size() != 3 || l.tokens[1] != "advance") {
-    return runner.Error(l, "clock advance HOURS");
-  }
-  char* end = nullptr;
-  double hours = std::strtod(l.tokens[2].c_str(), &end);
-  if (l.tokens[2].empty() || *end != '\0' || !std::isfinite(hours) ||
-      std::fabs(hours) > kMaxHours) {
-    return runner.Error(l, "clock advance HOURS (a number of hours)");
-  }
-  clock.Advance(std::llround(hours * 3600.0));
+int ClockCommand(pkg::WallClock& clock, const Command& c) {
+  clock.Advance(std::llround(c.args[0].real * 3600.0));
   return -1;
 }
 
@@ -31,9 +21,8 @@ int ClockCommand(ScriptRunner& runner, pkg::WallClock& clock, const ScriptLine& 
 
 void AddPackageCommands(ScriptRunner& runner, Runtime& runtime) {
   pkg::WallClock* clock = &pkg::InstallWallClock(runtime.GetWorld());
-  ScriptRunner* r = &runner;
-  runner.AddCommand("clock",
-                    [r, clock](const ScriptLine& l) { return ClockCommand(*r, *clock, l); });
+  runner.AddCommand({"clock advance", {RealArg("HOURS", -kMaxHours, kMaxHours)}, true, true},
+                    [clock](const Command& c) { return ClockCommand(*clock, c); });
   runner.GetProbe().AddForm("clock", [clock](const std::vector<std::string>& form,
                                              std::string& text, std::string& error) {
     if (form.size() != 1) return error = "print clock", false;

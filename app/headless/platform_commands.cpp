@@ -1,76 +1,56 @@
 #include "app/headless/platform_commands.h"
 
-#include <cstdlib>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
+#include "app/numbers.h"
 #include "engine/platform/platform.h"
 
 namespace sc::app {
 namespace {
 
-int AdsCommand(ScriptRunner& runner, const Platform& p, const ScriptLine& l) {
-  if (!p.ads) return runner.Error(l, "no ad network in this build");
-  if (l.tokens.size() != 3) return runner.Error(l, "ads FORMAT ready|none, or ads watch full|skip");
-  const std::string& what = l.tokens[1];
-  const std::string& how = l.tokens[2];
-  if (what == "watch") {
-    if (how != "full" && how != "skip") return runner.Error(l, "ads watch full|skip");
-    if (!p.ads->CompleteShowing(how == "full")) return runner.Error(l, "no ad is on screen");
-    return -1;
-  }
-  auto format = AdFormatFromName(what);
-  if (!format) return runner.Error(l, "unknown ad format " + what);
-  if (how != "ready" && how != "none") return runner.Error(l, "ads " + what + " ready|none");
-  p.ads->SetFill(*format, how == "ready");
+int AdsWatchCommand(ScriptRunner& runner, const Platform& p, const Command& c) {
+  if (!p.ads) return runner.Error(c, "no ad network in this build");
+  if (!p.ads->CompleteShowing(c.Text(0) == "full")) return runner.Error(c, "no ad is on screen");
   return -1;
 }
 
-int NetCommand(ScriptRunner& runner, const Platform& p, const ScriptLine& l) {
-  if (!p.device) return runner.Error(l, "no device in this build");
-  if (l.tokens.size() != 2) return runner.Error(l, "net none|carrier|local");
-  const std::string& v = l.tokens[1];
-  NetworkReachability r;
-  if (v == "none") {
-    r = NetworkReachability::NotReachable;
-  } else if (v == "carrier") {
-    r = NetworkReachability::ViaCarrierDataNetwork;
-  } else if (v == "local") {
-    r = NetworkReachability::ViaLocalAreaNetwork;
-  } else {
-    return runner.Error(l, "net none|carrier|local");
-  }
-  p.device->SetReachability(r);
+int AdsCommand(ScriptRunner& runner, const Platform& p, const Command& c) {
+  if (!p.ads) return runner.Error(c, "no ad network in this build");
+  auto format = AdFormatFromName(c.Text(0));
+  if (!format) return runner.Error(c, "unknown ad format " + Shorten(c.Text(0)));
+  p.ads->SetFill(*format, c.Text(1) == "ready");
   return -1;
 }
 
-int MemoryCommand(ScriptRunner& runner, const Platform& p, const ScriptLine& l) {
-  if (!p.device) return runner.Error(l, "no device in this build");
-  char* end = nullptr;
-  long mb = l.tokens.size() == 2 ? std::strtol(l.tokens[1].c_str(), &end, 10) : -1;
-  if (mb < 0 || (end && *end != '\0')) return runner.Error(l, "memory MB");
-  p.device->SetSystemMemoryMB(static_cast<int>(mb));
+int NetCommand(ScriptRunner& runner, const Platform& p, const Command& c) {
+  if (!p.device) return runner.Error(c, "no device in this build");
+  const std::string& v = c.Text(0);
+  p.device->SetReachability(v == "none"      ? NetworkReachability::NotReachable
+                            : v == "carrier" ? NetworkReachability::ViaCarrierDataNetwork
+                                             : NetworkReachability::ViaLocalAreaNetwork);
   return -1;
 }
 
-int ConsentCommand(ScriptRunner& runner, const Platform& p, const ScriptLine& l) {
-  if (!p.consent) return runner.Error(l, "no consent module in this build");
-  if (l.tokens.size() != 2 || (l.tokens[1] != "accept" && l.tokens[1] != "decline")) {
-    return runner.Error(l, "consent accept|decline");
-  }
-  if (!p.consent->CompleteForm(l.tokens[1] == "accept")) {
-    return runner.Error(l, "no consent form is on screen");
+int MemoryCommand(ScriptRunner& runner, const Platform& p, const Command& c) {
+  if (!p.device) return runner.Error(c, "no device in this build");
+  p.device->SetSystemMemoryMB(static_cast<int>(c.args[0].whole));
+  return -1;
+}
+
+int ConsentCommand(ScriptRunner& runner, const Platform& p, const Command& c) {
+  if (!p.consent) return runner.Error(c, "no consent module in this build");
+  if (!p.consent->CompleteForm(c.Text(0) == "accept")) {
+    return runner.Error(c, "no consent form is on screen");
   }
   return -1;
 }
 
 // A player at the window answers ads and the consent form; a replay of their session turns
 // the stand-ins' own answers off so that the recorded answers land where they did.
-int AutoAnswerCommand(ScriptRunner& runner, const Platform& p, const ScriptLine& l) {
-  if (l.tokens.size() != 2 || (l.tokens[1] != "on" && l.tokens[1] != "off")) {
-    return runner.Error(l, "autoanswer on|off");
-  }
-  bool on = l.tokens[1] == "on";
+int AutoAnswerCommand(const Platform& p, const Command& c) {
+  bool on = c.Text(0) == "on";
   if (p.ads) {
     AutoAnswer a = p.ads->GetAutoAnswer();
     a.enabled = on;
@@ -105,26 +85,32 @@ std::string EventLines(const Platform& p, int count) {
 void AddPlatformCommands(ScriptRunner& runner, Runtime& runtime) {
   World* world = &runtime.GetWorld();
   ScriptRunner* r = &runner;
-  runner.AddCommand("ads", [r, world](const ScriptLine& l) {
-    return AdsCommand(*r, FindPlatform(*world), l);
-  });
-  runner.AddCommand("net", [r, world](const ScriptLine& l) {
-    return NetCommand(*r, FindPlatform(*world), l);
-  });
-  runner.AddCommand("consent", [r, world](const ScriptLine& l) {
-    return ConsentCommand(*r, FindPlatform(*world), l);
-  });
-  runner.AddCommand("autoanswer", [r, world](const ScriptLine& l) {
-    return AutoAnswerCommand(*r, FindPlatform(*world), l);
-  });
-  runner.AddCommand("memory", [r, world](const ScriptLine& l) {
-    return MemoryCommand(*r, FindPlatform(*world), l);
-  });
+  // Ad fill, network, memory and the stand-ins' own answers set up the device the scene
+  // starts on; watching an ad and answering the form need one on screen.
+  runner.AddCommand(
+      {"ads watch", {ChoiceArg({"full", "skip"})}, false, true},
+      [r, world](const Command& c) { return AdsWatchCommand(*r, FindPlatform(*world), c); });
+  runner.AddCommand(
+      {"ads", {NameArg("FORMAT"), ChoiceArg({"ready", "none"})}, true, true},
+      [r, world](const Command& c) { return AdsCommand(*r, FindPlatform(*world), c); });
+  runner.AddCommand(
+      {"net", {ChoiceArg({"none", "carrier", "local"})}, true, true},
+      [r, world](const Command& c) { return NetCommand(*r, FindPlatform(*world), c); });
+  runner.AddCommand(
+      {"consent", {ChoiceArg({"accept", "decline"})}, false, true},
+      [r, world](const Command& c) { return ConsentCommand(*r, FindPlatform(*world), c); });
+  runner.AddCommand(
+      {"autoanswer", {ChoiceArg({"on", "off"})}, true, true},
+      [world](const Command& c) { return AutoAnswerCommand(FindPlatform(*world), c); });
+  runner.AddCommand(
+      {"memory", {WholeArg("MB", 0, INT32_MAX)}, true, true},
+      [r, world](const Command& c) { return MemoryCommand(*r, FindPlatform(*world), c); });
   runner.GetProbe().AddForm("events", [world](const std::vector<std::string>& form,
-                                             std::string& text, std::string& error) {
-    char* end = nullptr;
-    long n = form.size() == 2 ? std::strtol(form[1].c_str(), &end, 10) : -1;
-    if (n < 0 || (end && *end != '\0')) return error = "print events N", false;
+                                              std::string& text, std::string& error) {
+    int64_t n = 0;
+    if (form.size() != 2 || !ParseWhole(form[1], 0, INT32_MAX, n)) {
+      return error = "print events N", false;
+    }
     text = EventLines(FindPlatform(*world), static_cast<int>(n));
     return true;
   });

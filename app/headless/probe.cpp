@@ -1,9 +1,11 @@
 #include "app/headless/probe.h"
 
-#include <cstdlib>
+#include <cfloat>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
+#include "app/numbers.h"
 #include "engine/core/component.h"
 #include "engine/core/format.h"
 #include "engine/core/scene_object.h"
@@ -59,18 +61,23 @@ Value Probe::ParseLoose(const std::string& token) {
     size_t start = 0;
     while (start <= inner.size()) {
       size_t comma = inner.find(',', start);
-      std::string part = inner.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-      arr.push_back(std::strtod(part.c_str(), nullptr));
+      std::string part =
+          inner.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+      double v = 0;
+      size_t from = part.find_first_not_of(' ');
+      if (!ParseReal(from == std::string::npos ? "" : part.substr(from), -FLT_MAX, FLT_MAX, v)) {
+        return Value(token);  // not a vector: the caller says what it needed
+      }
+      arr.push_back(v);
       if (comma == std::string::npos) break;
       start = comma + 1;
     }
     return JsonToLooseValue(arr);
   }
-  char* end = nullptr;
-  long i = std::strtol(token.c_str(), &end, 10);
-  if (!token.empty() && *end == '\0') return Value(static_cast<int>(i));
-  double d = std::strtod(token.c_str(), &end);
-  if (!token.empty() && *end == '\0') return Value(static_cast<float>(d));
+  int64_t i = 0;
+  if (ParseWhole(token, INT32_MIN, INT32_MAX, i)) return Value(static_cast<int>(i));
+  double d = 0;
+  if (ParseReal(token, -FLT_MAX, FLT_MAX, d)) return Value(static_cast<float>(d));
   return Value(token);  // a bare word
 }
 
@@ -162,9 +169,8 @@ bool Probe::EvalText(const std::string& selector, const char* type, const char* 
 }
 
 bool Probe::EvalLog(const std::string& count, std::string& text, std::string& error) const {
-  char* end = nullptr;
-  long n = std::strtol(count.c_str(), &end, 10);
-  if (count.empty() || *end != '\0' || n < 0) return error = "print log needs a count", false;
+  int64_t n = 0;
+  if (!ParseWhole(count, 0, INT32_MAX, n)) return error = "print log needs a count", false;
   size_t from = log_.size() > static_cast<size_t>(n) ? log_.size() - n : 0;
   text.clear();
   for (size_t i = from; i < log_.size(); ++i) {
@@ -188,7 +194,8 @@ bool Probe::Evaluate(const std::vector<std::string>& quoted, std::string& text,
   if (what == "field" && form.size() == 2) return EvalField(arg(1), text, error);
   if (what == "static" && form.size() == 2) return EvalStatic(arg(1), text, error);
   if (what == "text" && form.size() == 2) return EvalText(arg(1), "Text", "text", text, error);
-  if (what == "fill" && form.size() == 2) return EvalText(arg(1), "Image", "fillAmount", text, error);
+  if (what == "fill" && form.size() == 2)
+    return EvalText(arg(1), "Image", "fillAmount", text, error);
   if (what == "log" && form.size() == 2) return EvalLog(arg(1), text, error);
   if (what == "exists" && form.size() == 2) {
     SceneObject* o = FindObject(arg(1));

@@ -1,7 +1,7 @@
 #include "app/headless/script.h"
 
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace sc::app {
 namespace {
@@ -59,18 +59,47 @@ bool Tokenize(const std::string& s, std::vector<std::string>& tokens, std::strin
   return true;
 }
 
+bool ReadWhole(const std::string& path, std::string& text, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::file_status status = fs::status(path, ec);
+  if (ec || !fs::exists(status)) return error = path + ": no such script", false;
+  if (!fs::is_regular_file(status)) return error = path + ": the script is not a file", false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return error = path + ": cannot open the script", false;
+  // Read one byte past the limit, so a file that grows while it is read is refused too.
+  text.resize(kMaxScriptBytes + 1);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) return error = path + ": cannot read the script", false;
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > kMaxScriptBytes) {
+    return error = path + ": the script is larger than " + std::to_string(kMaxScriptBytes >> 20) +
+                   " MB",
+           false;
+  }
+  return true;
+}
+
 }  // namespace
 
-bool ParseScriptText(const std::string& text, std::vector<ScriptLine>& out, std::string& error) {
-  std::istringstream in(text);
-  std::string line;
+bool ParseScriptText(std::string_view text, std::vector<ScriptLine>& out, std::string& error,
+                     std::vector<ScriptOptionLine>* options, const std::string& file) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(3);
   int number = 0;
-  while (std::getline(in, line)) {
+  while (!text.empty()) {
+    size_t end = text.find('\n');
+    std::string line(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     ++number;
+    if (line.rfind("#!", 0) == 0) {
+      if (options) options->push_back({number, line.substr(2)});
+      continue;
+    }
     ScriptLine parsed;
     parsed.number = number;
     if (!Tokenize(line, parsed.tokens, error)) {
-      error = "line " + std::to_string(number) + ": " + error;
+      error = file + ":" + std::to_string(number) + ": " + error;
       return false;
     }
     if (!parsed.tokens.empty()) out.push_back(std::move(parsed));
@@ -78,19 +107,11 @@ bool ParseScriptText(const std::string& text, std::vector<ScriptLine>& out, std:
   return true;
 }
 
-bool LoadScript(const std::string& path, std::vector<ScriptLine>& out, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = path + ": cannot open the script";
-    return false;
-  }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  if (!ParseScriptText(buffer.str(), out, error)) {
-    error = path + ": " + error;
-    return false;
-  }
-  return true;
+bool LoadScript(const std::string& path, std::vector<ScriptLine>& out, std::string& error,
+                std::vector<ScriptOptionLine>* options) {
+  std::string text;
+  if (!ReadWhole(path, text, error)) return false;
+  return ParseScriptText(text, out, error, options, path);
 }
 
 bool Unquote(const std::string& token, std::string& out) {

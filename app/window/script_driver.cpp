@@ -1,7 +1,5 @@
 #include "app/window/script_driver.h"
 
-#include <cstdlib>
-
 #include "app/headless/game_commands.h"
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
@@ -17,22 +15,17 @@ std::string Joined(const ScriptLine& line) {
   return text;
 }
 
-std::string Name(const std::string& token) {
-  std::string name = token;
-  Unquote(token, name);
-  return name;
-}
-
 }  // namespace
 
 ScriptDriver::ScriptDriver(Runtime& runtime, double fps, InputSink& sink, std::ostream& out,
                            std::ostream& err)
-    : sink_(sink), runner_(runtime, fps, out, err) {
+    : sink_(sink), port_(sink), runner_(runtime, fps, out, err) {
   runner_.SetDeferFrames(true);
+  runner_.SetInputPort(port_);
   // The runner's command sets, as the headless runner has them; some install the services
   // they drive (the wall clock), so the window needs them with or without a script.
   AddGameCommands(runner_, runtime);
-  AddInputCommands();
+  AddTapCommand();
 }
 
 bool ScriptDriver::Load(const std::string& path, std::string& error) {
@@ -49,20 +42,16 @@ int ScriptDriver::RunPrelude() {
   // Input lines recorded themselves as they ran; the rest go in as written.
   for (const ScriptLine& line : lines_) {
     if (line.tokens[0] == "wait" || line.tokens[0] == "frames") break;
-    if (runner_.RanInPrelude(line) && IsCopiedToRecording(line.tokens[0])) {
+    if (runner_.RanInPrelude(line) && IsCopiedToRecording(line)) {
       sink_.RecordLine(Joined(line));
     }
   }
   return -1;
 }
 
-bool ScriptDriver::IsCopiedToRecording(const std::string& command) {
-  static const char* kNotCopied[] = {"wait",   "frames", "print", "expect", "axis",
-                                     "button", "key",    "click", "tap"};
-  for (const char* c : kNotCopied) {
-    if (command == c) return false;
-  }
-  return true;
+bool ScriptDriver::IsCopiedToRecording(const ScriptLine& line) const {
+  const CommandSpec* spec = runner_.FindSpec(line);
+  return spec && spec->recorded;
 }
 
 void ScriptDriver::Pump() {
@@ -72,7 +61,7 @@ void ScriptDriver::Pump() {
       finished_ = true;
       break;
     }
-    std::string text = IsCopiedToRecording(line->tokens[0]) ? Joined(*line) : std::string();
+    std::string text = IsCopiedToRecording(*line) ? Joined(*line) : std::string();
     int code = runner_.Next();
     if (code < 0 && !text.empty()) sink_.RecordLine(text);
     if (code >= 0) {
@@ -82,52 +71,25 @@ void ScriptDriver::Pump() {
   }
 }
 
-void ScriptDriver::AddInputCommands() {
-  runner_.AddCommand("axis", [this](const ScriptLine& l) {
-    char* end = nullptr;
-    double v = l.tokens.size() == 3 ? std::strtod(l.tokens[2].c_str(), &end) : 0;
-    if (l.tokens.size() != 3 || *end != '\0') return runner_.Error(l, "axis NAME VALUE");
-    sink_.SetAxis(sink_.Axis(Name(l.tokens[1])), static_cast<float>(v));
-    return -1;
-  });
-  auto updown = [this](bool button) {
-    return [this, button](const ScriptLine& l) {
-      if (l.tokens.size() != 3 || (l.tokens[2] != "down" && l.tokens[2] != "up")) {
-        return runner_.Error(l, std::string(button ? "button" : "key") + " NAME down|up");
-      }
-      bool down = l.tokens[2] == "down";
-      if (button) {
-        sink_.SetButton(sink_.Button(Name(l.tokens[1])), down);
-      } else {
-        sink_.SetKey(sink_.Key(Name(l.tokens[1])), down);
-      }
-      return -1;
-    };
-  };
-  runner_.AddCommand("button", updown(true));
-  runner_.AddCommand("key", updown(false));
-  runner_.AddCommand("click", [this](const ScriptLine& l) { return Click(l); });
-  runner_.AddCommand("tap", [this](const ScriptLine& l) {
-    char* endX = nullptr;
-    char* endY = nullptr;
-    double x = l.tokens.size() == 3 ? std::strtod(l.tokens[1].c_str(), &endX) : 0;
-    double y = l.tokens.size() == 3 ? std::strtod(l.tokens[2].c_str(), &endY) : 0;
-    if (l.tokens.size() != 3 || *endX != '\0' || *endY != '\0') return runner_.Error(l, "tap X Y");
-    if (!tap_) return runner_.Error(l, "tap needs the window");
-    tap_(static_cast<float>(x), static_cast<float>(y));
-    return -1;
-  });
+void ScriptDriver::SinkPort::SetAxis(const std::string& name, float value) {
+  sink_.SetAxis(sink_.Axis(name), value);
 }
 
-int ScriptDriver::Click(const ScriptLine& l) {
-  if (l.tokens.size() != 2) return runner_.Error(l, "click PATH");
-  std::string path = Name(l.tokens[1]);
-  SceneObject* o = runner_.GetProbe().FindObject(path);
-  if (!o) return runner_.Error(l, "no object " + path);
-  Button* button = o->GetComponent<Button>();
-  if (!button) return runner_.Error(l, path + " has no Button");
-  ClickButton(sink_, *button);
-  return -1;
+void ScriptDriver::SinkPort::SetButton(const std::string& name, bool down) {
+  sink_.SetButton(sink_.Button(name), down);
+}
+
+void ScriptDriver::SinkPort::SetKey(const std::string& name, bool down) {
+  sink_.SetKey(sink_.Key(name), down);
+}
+
+void ScriptDriver::AddTapCommand() {
+  CommandSpec tap{"tap", {RealArg("X", -1e6, 1e6), RealArg("Y", -1e6, 1e6)}, false, false};
+  runner_.AddCommand(tap, [this](const Command& c) {
+    if (!tap_) return runner_.Error(c, "tap needs the window");
+    tap_(static_cast<float>(c.args[0].real), static_cast<float>(c.args[1].real));
+    return -1;
+  });
 }
 
 void ScriptDriver::ClickButton(InputSink& sink, Button& button) {

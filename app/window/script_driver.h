@@ -1,8 +1,8 @@
 // Plays a play script in the window, one command at a time between frames. `wait` and
 // `frames` owe frames that the window steps at its own pace, so the script sees the same
 // frames as in the headless runner. Input commands (axis, button, key, click) go through
-// the InputSink, so a recording made at the same time holds them; other commands that
-// change the game are copied into the recording as written.
+// the runner's input port, here the InputSink, so a recording made at the same time holds
+// them; other commands declared as recorded are copied into the recording as written.
 #pragma once
 
 #include <functional>
@@ -51,11 +51,23 @@ class ScriptDriver {
   static void ClickButton(InputSink& sink, Button& button);
 
  private:
-  void AddInputCommands();
-  int Click(const ScriptLine& line);
-  static bool IsCopiedToRecording(const std::string& command);
+  // The runner's input, through the sink.
+  class SinkPort : public InputPort {
+   public:
+    explicit SinkPort(InputSink& sink) : sink_(sink) {}
+    void SetAxis(const std::string& name, float value) override;
+    void SetButton(const std::string& name, bool down) override;
+    void SetKey(const std::string& name, bool down) override;
+    void Click(sc::Button& button) override { ClickButton(sink_, button); }
+
+   private:
+    InputSink& sink_;
+  };
+  void AddTapCommand();
+  bool IsCopiedToRecording(const ScriptLine& line) const;
 
   InputSink& sink_;
+  SinkPort port_;
   ScriptRunner runner_;
   TapHandler tap_;
   std::vector<ScriptLine> lines_;

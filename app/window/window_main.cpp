@@ -6,21 +6,8 @@
 #include "app/headless/headless_main.h"
 #include "app/window/display_check.h"
 #include "app/window/window_app.h"
-#include "game/register.h"
 
 namespace sc::app {
-
-RuntimeConfig MakeRuntimeConfig(const Options& o, const char* argv0) {
-  RuntimeConfig config;
-  config.content.root = ResolveContentDir(o, argv0);
-  config.dataDir = ResolveDataDir(o);
-  // A frame must never wait on the disk; quitting still waits for the last write.
-  config.saveMode = SaveMode::Background;
-  config.seed = o.seed;
-  config.registerTypes = sc::game::RegisterGameTypes;
-  config.installServices = sc::game::InstallGameServices;
-  return config;
-}
 
 int RunWindow(const Options& options, RuntimeConfig config) {
   WindowApp app(options, std::move(config));
@@ -42,14 +29,18 @@ int RunDemo(const Options& options, const char* argv0) {
   if (demo.script.empty()) {
     demo.script = (std::filesystem::path(ResolveContentDir(options, argv0)) / "demo.play").string();
   }
-  return RunHeadless(demo, argv0);
+  Session session;
+  if (auto refused = PrepareSession(demo, session, std::cerr)) return *refused;
+  return RunHeadless(session, argv0);
 }
 
 }  // namespace
 
-int RunPlayOrDemo(const Options& options, const char* argv0) {
+int RunPlayOrDemo(const Session& session, const char* argv0) {
+  const Options& options = session.options;
   if (!HasDisplayInEnvironment()) return RunDemo(options, argv0);
-  int code = RunWindow(options, MakeRuntimeConfig(options, argv0));
+  // A frame must never wait on the disk; quitting still waits for the last write.
+  int code = RunWindow(options, MakeRuntimeConfig(options, argv0, SaveMode::Background));
   return code == kExitNoWindow ? RunDemo(options, argv0) : code;
 }
 

@@ -2,15 +2,13 @@
 #pragma once
 
 #include "app/options.h"
+#include "app/session.h"
 #include "engine/scene/runtime.h"
 
 namespace sc::app {
 
 // Returned when no window could open (no display, no GL 3.3 core context).
 inline constexpr int kExitNoWindow = 3;
-
-// The runtime configuration the options ask for, with the game's types registered.
-RuntimeConfig MakeRuntimeConfig(const Options& options, const char* argv0);
 
 // Runs the window until it is closed, the script quits or fails, or the frame budget of
 // --frames / --seconds (with --screenshot: the frame of the picture) is spent. With a budget
@@ -20,6 +18,6 @@ int RunWindow(const Options& options, RuntimeConfig config);
 
 // The play command: the window when a display is available; otherwise says so on stderr
 // and runs the headless demo (content/demo.play, or --script) with its trace.
-int RunPlayOrDemo(const Options& options, const char* argv0);
+int RunPlayOrDemo(const Session& session, const char* argv0);
 
 }  // namespace sc::app

@@ -16,7 +16,11 @@ bool Value::ToBool(bool& out) const {
 
 bool Value::ToInt(int& out) const {
   if (auto* i = As<int>()) return out = *i, true;
-  if (auto* f = As<float>()) return out = static_cast<int>(*f), true;
+  if (auto* f = As<float>()) {
+    // NaN and floats beyond the int range have no int to stand for; the cast would be undefined.
+    if (!(*f >= -2147483648.0f && *f < 2147483648.0f)) return false;
+    return out = static_cast<int>(*f), true;
+  }
   if (auto* b = As<bool>()) return out = *b ? 1 : 0, true;
   return false;
 }

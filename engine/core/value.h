@@ -47,7 +47,8 @@ struct Value {
   }
 
   // Conversions used by fields and operation arguments. They return false when the
-  // value cannot stand for the asked type (a string is never a number).
+  // value cannot stand for the asked type (a string is never a number, a float beyond the
+  // int range or NaN is no int).
   bool ToBool(bool& out) const;
   bool ToInt(int& out) const;
   bool ToFloat(float& out) const;

@@ -81,6 +81,9 @@ AnalyticsResult AnalyticsStandIn::Send(AnalyticsEvent event) {
 void AnalyticsStandIn::WriteLine(const AnalyticsEvent& event) {
   if (filePath_.empty() || fileFailed_) return;
   if (!file_.is_open()) {
+    // The first event of a new data folder may come before anything else has made it.
+    std::error_code ec;
+    std::filesystem::create_directories(filePath_.parent_path(), ec);
     file_.open(filePath_, std::ios::binary | std::ios::app);
     if (!file_) {
       fileFailed_ = true;

@@ -3,8 +3,8 @@
 // Each sent event is kept in memory (the last KeptEvents(), for the runner's "print events")
 // and, when a data directory was given, appended as one JSON line to
 // "<dataDir>/analytics.jsonl": {"frame":12,"name":"Main_Menu"}, or with a parameter
-// {"frame":12,"name":"Pick","param":"car","value":"3"}. The file is opened at the first event
-// and kept open; every line is flushed. A file that cannot be opened is reported once as a
+// {"frame":12,"name":"Pick","param":"car","value":"3"}. The file (and its folder) is created at
+// the first event and kept open; every line is flushed. A file that cannot be opened is reported once as a
 // warning and events stay in memory only. Text that is not valid UTF-8 is written with
 // U+FFFD in its place. Main thread only.
 #pragma once

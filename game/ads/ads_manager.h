@@ -57,7 +57,7 @@ class AdsManager : public sc::Component {
   std::shared_ptr<sc::BannerView> rectBannerBottomLeft;
   std::shared_ptr<sc::FullScreenAd> rewardedVideoAd;
   std::shared_ptr<sc::FullScreenAd> appOpenAd;
-  // Reward callbacks waiting for the next earned reward.
+  // The reward callback of the rewarded video on screen; empty while none is showing.
   sc::Event<> OnAdCompleted;
 
   void Start() override;
@@ -90,7 +90,7 @@ class AdsManager : public sc::Component {
   void RequestForTopLeftBanner();
   void RequestForTopRightBanner();
   void RequestForRectBanner();
-  // Empties OnAdCompleted; scheduled 1 s after each earned reward.
+  // Empties OnAdCompleted: a video closed without its reward pays nothing.
   void ClearAdCompleted();
   bool ShowAllAds() const { return showAllAds; }
 

@@ -84,7 +84,9 @@ void AdsManager::RequestRewardedAds() {
     }
     self->rewardedVideoAd = std::move(r.ad);
     self->rewardedVideoAd->Closed().Subscribe([self] {
-      if (self) self->RequestRewardedAds();
+      if (!self) return;
+      self->ClearAdCompleted();  // closed before its reward: the offer is not paid
+      self->RequestRewardedAds();
     });
   });
 }
@@ -96,27 +98,31 @@ bool AdsManager::isAdmobRewardedVideoAvailable() {
   return false;
 }
 
+// A callback belongs to the one video its call put on screen. Kept for a later video, a
+// callback from a tap with no video ready (or from a video closed early) would ride along with
+// the next reward and pay its offer as well, so one watched video would pay several offers.
 void AdsManager::ShowRewardedAD(std::function<void()> adCallback) {
-  if (adCallback) OnAdCompleted.Subscribe(std::move(adCallback));
   if (!isAdmobRewardedVideoAvailable()) {
     Log::Warning("No rewarded ad available.");
     return;
   }
+  OnAdCompleted.Clear();
+  if (adCallback) OnAdCompleted.Subscribe(std::move(adCallback));
   Ref<AdsManager> self(this);
   rewardedVideoAd->Show([self](const AdReward&) {
     if (self) self->OnRewardEarned();
   });
 }
 
+// The reward comes before the video's Closed, which drops whatever was not paid; the callbacks
+// are taken out of the list here so that a close in the same frame cannot drop them.
 void AdsManager::OnRewardEarned() {
   Log::Info("User rewarded from Rewarded Video Ad.");
-  Ref<AdsManager> self(this);
+  auto paying = std::make_shared<Event<>>(std::move(OnAdCompleted));
+  OnAdCompleted.Clear();
   if (MainThreadExecutor* e = Executor()) {
-    e->Post([self] {
-      if (self) self->OnAdCompleted.Invoke();
-    });
+    e->Post([paying] { paying->Invoke(); });
   }
-  Invoke("ClearAdCompleted", 1.0f);
 }
 
 void AdsManager::ClearAdCompleted() { OnAdCompleted.Clear(); }

@@ -58,7 +58,7 @@ int SaveNewCommand(const std::filesystem::path& path, std::ostream& out, std::os
   std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (!sc::WriteFileAtomically(path, view, error)) {
     err << path.string() << ": " << error << "\n";
-    return 1;
+    return 2;
   }
   out << "wrote a fresh save record to " << path.string() << "\n";
   return 0;

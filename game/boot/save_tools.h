@@ -18,7 +18,7 @@ std::string DataToJson(const DATA& data);
 int SaveShowCommand(const std::filesystem::path& path, std::ostream& out, std::ostream& err);
 
 // Writes a fresh record to `path`, atomically replacing any file there. Returns 0 with a
-// line on `out`, or 1 with the reason on `err` when it cannot be written.
+// line on `out`, or 2 with the reason on `err` when it cannot be written.
 int SaveNewCommand(const std::filesystem::path& path, std::ostream& out, std::ostream& err);
 
 }  // namespace sc::game

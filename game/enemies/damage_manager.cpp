@@ -2,6 +2,8 @@
 
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/rigid_body.h"
+#include "game/economy/achievements_and_vc_handler.h"
+#include "game/economy/coins_generator.h"
 #include "game/enemies/enemy_reports.h"
 #include "game/robot_city/main_manager.h"
 #include "packages/character_controller/ai_characters.h"
@@ -94,11 +96,12 @@ void DamageManager::ReportEnemyKill() {
   MainManager* m = Manager();
   if (_enemyType == EnemyType::Summer_Enemy) {
     if (m) m->EnemyKilled(100);
-    AddCoinFromGenerator(GetWorld());
+    if (CoinsGenerator* coins = CoinsGenerator::instance.Get()) coins->Add();
   } else {
     if (m) m->EnemyKilled(200);
   }
-  CountAchievement(GetWorld(), &DATA::Kill30Enemies);
+  AchievementsAndVCHandler& counters = AchievementsAndVCHandler::Get(GetWorld());
+  counters.Kill30Enemies(counters.Kill30Enemies() + 1);
   const sc::Vec3 at = Object().Position() + sc::Vec3{0, 3, 0};
   if (_enemyType == EnemyType::Summer_Enemy) {
     if (sc::SceneObject* effect = SpawnEffect(at, sc::Quat::Euler(-90, 0, 0))) {
@@ -117,7 +120,9 @@ bool DamageManager::ReportTrafficCar() {
   if (sc::SceneObject* wreck = destroyedCar.Get()) {
     GetWorld().Instantiate(*wreck, at + sc::Vec3{0, 0.2f, 0}, sc::Quat::Identity());
   }
-  CountAchievement(GetWorld(), &DATA::DestroyTrafficCars);
+  if (AchievementsAndVCHandler* counters = AchievementsAndVCHandler::Instance.Get()) {
+    counters->DestroyTrafficCars(counters->DestroyTrafficCars() + 1);
+  }
   if (sc::SceneObject* effect = SpawnEffect(at, sc::Quat::Identity())) {
     GetWorld().Destroy(effect, 2.5f);
   }

@@ -5,9 +5,8 @@
 // 2x button pays the claimed amount once more. Both close buttons hide the panel and ask for
 // an interstitial.
 //
-// The double reward is paid at most once per claim: a video's reward callback may have been
-// queued several times (each tap while no video was ready queues one, and they all run with
-// the next reward earned), and only the first of them pays.
+// The double reward is paid at most once per claim, however many videos are watched on the 2x
+// button before the panel closes.
 #pragma once
 
 #include <string>

@@ -11,6 +11,7 @@
 #include "game/common/pref_keys.h"
 #include "game/common/shown.h"
 #include "game/common/wallet.h"
+#include "game/economy/coins_generator.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/player_selection.h"
 #include "packages/camera_filters/camera_filters.h"
@@ -207,7 +208,7 @@ void MainManager::DiamondsEarned(int val) {
 void MainManager::coinPicked() {
   const int total = AddCash(sc::GetPrefs(GetWorld()), kCoinPickupValue);
   SetTextOf(coinsText, sc::FormatInt(total));
-  // The coin generator's flight animation joins with the coin pickups.
+  if (CoinsGenerator::instance) CoinsGenerator::instance->Add();
 }
 
 void MainManager::EnemyKilled(int _coinsEarned) {

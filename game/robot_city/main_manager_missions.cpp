@@ -2,6 +2,7 @@
 #include "engine/core/format.h"
 #include "game/common/shown.h"
 #include "game/common/wallet.h"
+#include "game/economy/coins_generator.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/robot_city/level_manager.h"
 #include "game/robot_city/main_manager.h"
@@ -162,6 +163,7 @@ void MainManager::coinPickedLevel() {
 void MainManager::CheckPointCleared() {
   pointsScored = SaturatingAdd(pointsScored, kCheckpointPoints);
   CoinsEarned(kCheckpointCoins);
+  if (CoinsGenerator::instance) CoinsGenerator::instance->Add();
   UpdateScore();
   if (pointsScored >= TargetScore()) LevelCompletedCustom(kCompletionWait);
 }
@@ -175,6 +177,7 @@ void MainManager::checkspeed() {
     ++speedCheckerCounter;
     pointsScored = SaturatingAdd(pointsScored, 1);
     CoinsEarned(kSpeedPassCoins);
+    if (CoinsGenerator::instance) CoinsGenerator::instance->Add();
     UpdateScore();
   } else {
     SetShown(lowSpeedWarning, true);
@@ -186,6 +189,7 @@ void MainManager::checkspeed() {
 void MainManager::enemyCarHit() {
   pointsScored = SaturatingAdd(pointsScored, 1);
   CoinsEarned(kChaseHitCoins);
+  if (CoinsGenerator::instance) CoinsGenerator::instance->Add();
   UpdateScore();
   if (pointsScored < TargetScore()) return;
   SetShown(arrestedPanel, true);

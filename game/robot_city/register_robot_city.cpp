@@ -3,6 +3,7 @@
 #include "engine/core/type_info.h"
 #include "game/robot_city/city_car_controller.h"
 #include "game/robot_city/city_car_wheel.h"
+#include "game/robot_city/completion_reward.h"
 #include "game/robot_city/formini.h"
 #include "game/robot_city/game_over_script.h"
 #include "game/robot_city/get_mission_script.h"
@@ -30,6 +31,7 @@ void RegisterRobotCityTypes(sc::Registry& registry) {
   registry.Add<activePlayer>();
   registry.Add<PlayerCarSpecsHandler>();
   registry.Add<MainManager>();
+  registry.Add<CompletionReward>();
   registry.Add<VehicleLeavespawnPoint>();
   registry.Add<CityCarController>();
   registry.Add<CityCarWheel>();

@@ -34,8 +34,7 @@ TEST(PrefsShowTool, ShowsWhatItCanAndChangesNothing) {
     const std::filesystem::path dir = pattern;
     std::ofstream(dir / "prefs.json") << c.text;
     Options o;
-    o.command = "prefs";
-    o.positional = {"show"};
+    o.command = "prefs show";
     o.dataDir = dir.string();
     std::ostringstream out, err;
     EXPECT_EQ(PrefsCommand(o, out, err), c.code);

@@ -176,7 +176,7 @@ int ReplayHeadless(const std::string& script, const std::string& dataDir, std::s
 
 std::string PrefsShow(const std::string& dataDir) {
   Options show;
-  show.positional = {"show"};
+  show.command = "prefs show";
   show.dataDir = dataDir;
   std::ostringstream out, err;
   EXPECT_EQ(PrefsCommand(show, out, err), 0) << err.str();

@@ -95,6 +95,21 @@ TEST_F(AnalyticsTest, DependencyCheckAnswersNextFrame) {
   EXPECT_EQ(answers, (Strings{"available", "unavailable: missing services"}));
 }
 
+TEST(AnalyticsNewFolderTest, TheFirstEventCreatesTheDataFolder) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "sc-analytics-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  std::filesystem::path dir = std::filesystem::path(pattern) / "new" / "steelcity";
+  World world;
+  Platform platform = InstallPlatform(world, {.dataDir = dir});
+  EXPECT_TRUE(platform.analytics->LogEvent("Main_Menu").ok);
+  std::ifstream in(dir / kAnalyticsFileName);
+  std::string line;
+  EXPECT_TRUE(std::getline(in, line));
+  EXPECT_EQ(line, R"({"frame":0,"name":"Main_Menu"})");
+  std::error_code ec;
+  std::filesystem::remove_all(pattern, ec);
+}
+
 TEST(AnalyticsNoFileTest, WithoutADataDirectoryNothingIsWritten) {
   World world;
   Platform platform = InstallPlatform(world);

@@ -95,35 +95,40 @@ TEST_F(AdsTest, LowEndDeviceNeverLoadsAppOpenAds) {
   EXPECT_TRUE(ads.IsIntertitialAvaliable());
 }
 
-TEST_F(AdsTest, QueuedRewardCallbackRunsWithTheNextReward) {
+// Each watched video pays exactly the offer that put it on screen: a tap while no video was
+// ready, or a video closed before its reward, leaves nothing behind for the next reward.
+TEST_F(AdsTest, EachWatchedVideoPaysOnlyTheOfferThatStartedIt) {
   platform.ads->SetFill(AdFormat::Rewarded, false);
   AdsManager& ads = Spawn();
   Seconds(1);
-  int early = 0, late = 0;
-  ads.ShowRewardedAD([&] { ++early; });
+  int noVideo = 0, skipped = 0, watched = 0;
+  ads.ShowRewardedAD([&] { ++noVideo; });
   EXPECT_TRUE(log.Contains("No rewarded ad available."));
   EXPECT_FALSE(platform.ads->Showing());
+  EXPECT_EQ(ads.OnAdCompleted.Count(), 0);
   platform.ads->SetFill(AdFormat::Rewarded, true);
   Seconds(1);  // the load started by the readiness test answers
-  ads.ShowRewardedAD([&] { ++late; });
+
+  ads.ShowRewardedAD([&] { ++skipped; });
+  ASSERT_TRUE(platform.ads->Showing());
+  EXPECT_TRUE(platform.ads->CompleteShowing(false));
+  Seconds(1);  // closed: the next video loads
+  EXPECT_EQ(ads.OnAdCompleted.Count(), 0);
+
+  ads.ShowRewardedAD([&] { ++watched; });
   ASSERT_TRUE(platform.ads->Showing());
   EXPECT_TRUE(platform.ads->CompleteShowing(true));
   Seconds(0.1);
-  EXPECT_EQ(early, 1);
-  EXPECT_EQ(late, 1);
-  Seconds(1.1);
-  EXPECT_EQ(ads.OnAdCompleted.Count(), 0) << "cleared a second after the reward";
-}
-
-TEST_F(AdsTest, SkippedVideoRunsNoCallbackAndKeepsTheList) {
-  AdsManager& ads = Spawn();
+  EXPECT_EQ(noVideo, 0);
+  EXPECT_EQ(skipped, 0);
+  EXPECT_EQ(watched, 1);
+  EXPECT_EQ(ads.OnAdCompleted.Count(), 0);
   Seconds(1);
-  int rewarded = 0;
-  ads.ShowRewardedAD([&] { ++rewarded; });
-  platform.ads->CompleteShowing(false);
-  Seconds(2);
-  EXPECT_EQ(rewarded, 0);
-  EXPECT_EQ(ads.OnAdCompleted.Count(), 1);
+  ads.ShowRewardedAD([] {});
+  ASSERT_TRUE(platform.ads->Showing());
+  platform.ads->CompleteShowing(true);
+  Seconds(0.1);
+  EXPECT_EQ(watched, 1) << "a later video does not pay the earlier offer again";
 }
 
 TEST_F(AdsTest, InterstitialWithoutAdWarnsThenShowsTwoSecondsAfterTheNextRequest) {

@@ -9,6 +9,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/shape_colliders.h"
 #include "game/boot/data_handler.h"
+#include "game/economy/achievements_and_vc_handler.h"
 #include "game/enemies/damage_manager.h"
 #include "packages/character_controller/ai_characters.h"
 #include "packages/weapon_launcher/object_pool.h"
@@ -76,9 +77,11 @@ TEST_F(Damage, AnEnemyKillCountsOnceHoweverItIsHit) {
   EXPECT_EQ(world.Find("enemy"), nullptr);
 }
 
-// A traffic car: the record counts it, the wreck takes its place and the car goes; from a
-// pool it comes back with 150 hit points and a new life instead.
+// A traffic car: the counter (while the achievement handler is up) counts it, the wreck
+// takes its place and the car goes; from a pool it comes back with 150 hit points and a
+// new life instead.
 TEST_F(Damage, TrafficCarsCountAndLeaveAWreckOrGoBackToTheirPool) {
+  AchievementsAndVCHandler::Get(world);
   SceneObject& wreck = world.CreateTemplate("Wreck");
   SceneObject& car = world.CreateObject("car");
   car.SetActive(false);  // configured before it wakes, as scene data is
