@@ -49,6 +49,9 @@ class DamageManager : public sc::Component, public sc::pkg::DamageReceiver {
   void DestroyCarUsingSuperJump();
 
   void ReceiveDamage(const sc::pkg::DamagePackage& package) override { ApplyDamage(package); }
+  void ReceiveHit(int damage) override { ApplyDamage(damage); }
+  void ReceiveForce(sc::Vec3 push) override { ApplyForce(push); }
+  bool IsPlayerBody() const override { return isPlayer; }
 
   void Awake() override;
   void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "game/robot_city/register_robot_city.h"
 
 #include "engine/core/type_info.h"
+#include "game/robot_city/abilities/register_powers.h"
 #include "game/robot_city/city_car_controller.h"
 #include "game/robot_city/city_car_wheel.h"
 #include "game/robot_city/completion_reward.h"
@@ -53,6 +54,7 @@ void RegisterRobotCityTypes(sc::Registry& registry) {
   registry.Add<TriggerToPlayLevel>();
   registry.Add<sendcallforfadein>();
   registry.Add<TimeOn>();
+  RegisterRobotPowersTypes(registry);
 }
 
 }  // namespace sc::game

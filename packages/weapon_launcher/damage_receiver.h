@@ -16,6 +16,12 @@ class DamageReceiver {
  public:
   virtual ~DamageReceiver() = default;
   virtual void ReceiveDamage(const DamagePackage& package) = 0;
+  // A hit that names no sender (melee powers, blasts). By default a package without one.
+  virtual void ReceiveHit(int damage) { ReceiveDamage(DamagePackage{damage, {}}); }
+  // Knock-back: the receiver turns free and is pushed by `push` x its mass (m/s of change).
+  virtual void ReceiveForce(Vec3 /*push*/) {}
+  // The player's own body: area attacks of the player pass it by.
+  virtual bool IsPlayerBody() const { return false; }
 };
 
 // The first enabled receiver on `touched` or its nearest parent with one; null when none.

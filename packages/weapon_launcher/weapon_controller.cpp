@@ -27,7 +27,10 @@ void WeaponController::Update() {
   if (hasButton_ && GetInput(GetWorld()).GetButton(button_)) Shoot();
 }
 
-bool WeaponController::HitsSelf(SceneObject& hit) { return &hit.Root() == &Object().Root(); }
+bool WeaponController::HitsSelf(SceneObject& hit) {
+  if (&hit.Root() == &Object().Root()) return true;
+  return owner && hit.IsChildOf(*owner);
+}
 
 bool WeaponController::Shoot() {
   World& world = GetWorld();
@@ -54,7 +57,8 @@ bool WeaponController::Shoot() {
       lastHit_ = &touched;
       lastEnd_ = hit.point;
       if (DamageReceiver* receiver = FindDamageReceiver(touched)) {
-        receiver->ReceiveDamage({damage, Ref<SceneObject>(&Object().Root())});
+        SceneObject& shooter = owner ? *owner : Object().Root();
+        receiver->ReceiveDamage({damage, Ref<SceneObject>(&shooter)});
       }
       return true;
     }

@@ -24,6 +24,11 @@ class WeaponController : public Component {
   std::string fireButton;      // input button that fires while held; empty: none
   // Layers the shots can hit; the shooter's own colliders are skipped whatever their layer.
   int hitMask = -1;
+  // Whether the front end draws this launcher's crosshair.
+  bool showCrosshair = true;
+  // Who carries the gun when it is not the object's own root (an arm on a body): its colliders
+  // are skipped too, and hits are credited to it.
+  Ref<SceneObject> owner;
 
   // Fires one shot if the interval has passed; true when a shot left.
   bool Shoot();
@@ -42,6 +47,8 @@ class WeaponController : public Component {
     SC_FIELD(t, muzzle);
     SC_FIELD(t, fireButton);
     SC_FIELD(t, hitMask);
+    SC_FIELD(t, showCrosshair);
+    SC_FIELD(t, owner);
     SC_OP(t, Shoot);
   }
 

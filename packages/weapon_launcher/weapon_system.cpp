@@ -19,4 +19,13 @@ bool IsShootingEnabled(World& world) { return Service(world).shootingEnabled; }
 
 void SetShootingEnabled(World& world, bool enabled) { Service(world).shootingEnabled = enabled; }
 
+void ShakeCamera(World& world, Vec3 strength, Vec3 position) {
+  CameraShakeRequest& shake = Service(world).lastShake;
+  shake.strength = strength;
+  shake.position = position;
+  ++shake.count;
+}
+
+const CameraShakeRequest& LastCameraShake(World& world) { return Service(world).lastShake; }
+
 }  // namespace sc::pkg
