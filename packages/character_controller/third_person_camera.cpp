@@ -128,6 +128,8 @@ void ThirdPersonCamera::LateUpdate() {
   if (!target) return;
   float dt = GetWorld().Time().DeltaTime();
   BlendState(dt);
+  // Locked, the camera swings round behind the target as it turns.
+  if (lockCamera) yaw_ = target->EulerAngles().y;
   pitch_ = Clamp(pitch_, currentState.yMinLimit, currentState.yMaxLimit);
   Quat wanted =
       Quat::Euler(pitch_ + currentState.rotationOffset.x, yaw_ + currentState.rotationOffset.y, 0);

@@ -3,8 +3,9 @@
 // The camera sits `currentState.defaultDistance` metres behind the target's pivot, which is
 // `currentState.height` metres above the target's origin, looking along yaw/pitch. Look
 // input (degrees = input × rotation speed) turns it unless `lockCamera` is set or the state
-// holds still (`followsInput` off). Pitch stays within the state's vertical limits. The shown
-// rotation eases towards the wanted one by `smoothCameraRotation` per second.
+// holds still (`followsInput` off); locked, it swings round behind the target's heading.
+// Pitch stays within the state's vertical limits. The shown rotation eases towards the wanted
+// one by `smoothCameraRotation` per second.
 //
 // States are named presets ("Default", "fixed", "OctopusState" are built in; scene data may
 // replace them or add more in `states`). ChangeState copies a preset into `currentState` at once;

@@ -36,7 +36,7 @@ TEST(HubContent, MainMenuIsWiredForNineRobotsSevenDaysAndThirteenPages) {
 
   auto* menu = Find<MainMenuManager>(world);
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(Live(menu->CarSelectionObjs), 2);
+  EXPECT_EQ(Live(menu->CarSelectionObjs), 3);  // the panel, the carousel, the orbit camera
   for (const Ref<SceneObject>* panel :
        {&menu->DailyRewardObj, &menu->MainMenuPanel, &menu->loading, &menu->watchCoinAdPanel,
         &menu->successPanelCoins, &menu->failedPanel, &menu->watchadforcarPanel5,
