@@ -16,7 +16,8 @@ void KickBoxingHandler::OnDestroy() {
 }
 
 void KickBoxingHandler::OnTriggerEnter(sc::Collider& other) {
-  if (isKungfuMode || !other.Object().CompareTag(kZoneTag)) return;
+  // Switched off (the octopus form has no staff), the robot walks through the zone.
+  if (!IsActiveAndEnabled() || isKungfuMode || !other.Object().CompareTag(kZoneTag)) return;
   ShowRewardedPanelForKungfuStick();
   _boxCollider = &other;
   _triggerEnabler = other.GetComponent<TriggerEnabler>();

@@ -14,6 +14,7 @@ void OctopusForm::Show(bool octopus) {
   SetShown(robotControls, !octopus);
   SetShown(octopusControls, octopus);
   if (CameraLockHandler* lock = cameraLock.Get()) lock->isOctopus = octopus;
+  if (KickBoxingHandler* fighter = kickBoxing.Get()) fighter->SetEnabled(!octopus);
 }
 
 void OctopusForm::ToOctopus() {
@@ -33,6 +34,7 @@ void OctopusForm::Describe(sc::TypeBuilder<OctopusForm>& t) {
   SC_FIELD(t, robotControls);
   SC_FIELD(t, octopusControls);
   SC_FIELD(t, cameraLock);
+  SC_FIELD(t, kickBoxing);
   SC_FIELD(t, camera);
   SC_FIELD(t, isOctopus);
   SC_OP(t, ToOctopus);

@@ -9,6 +9,7 @@
 #include "engine/core/core.h"
 #include "engine/render/renderer.h"
 #include "game/robot_city/abilities/camera_lock_handler.h"
+#include "game/robot_city/abilities/kick_boxing_handler.h"
 #include "packages/character_controller/third_person_camera.h"
 
 namespace sc::game {
@@ -23,6 +24,7 @@ class OctopusForm : public sc::Component {
   sc::Ref<sc::SceneObject> robotControls;
   sc::Ref<sc::SceneObject> octopusControls;
   sc::Ref<CameraLockHandler> cameraLock;
+  sc::Ref<KickBoxingHandler> kickBoxing;  // off in octopus form: no staff offers
   sc::Ref<sc::pkg::ThirdPersonCamera> camera;
   bool isOctopus = false;
 
