@@ -13,6 +13,9 @@ namespace {
 // The ray may start inside the player's own body; it looks past it this many times.
 constexpr int kMaxCasts = 3;
 constexpr float kPastSelf = 0.05f;  // m
+// The beam is drawn from the emitter on the roof, this far above the ray, so that the player
+// sees it over the car; it ends where the ray does.
+constexpr float kMuzzleRise = 1.0f;  // m
 }  // namespace
 
 void LaserScript::Describe(sc::TypeBuilder<LaserScript>& t) {
@@ -80,7 +83,7 @@ void LaserScript::Update() {
     Hit(touched, hit.point);
     break;
   }
-  DrawBeam(start, beamEnd_);
+  DrawBeam(start + sc::Vec3{0, kMuzzleRise, 0}, beamEnd_);
 }
 
 void LaserScript::Hit(sc::SceneObject& target, sc::Vec3 point) {
@@ -105,11 +108,20 @@ void LaserScript::ShowSpark(sc::SceneObject& target, sc::Vec3 point) {
   sparkLeft_ = kSparkSeconds;
 }
 
+// A line renderer gets the two ends; a beam without one (a solid bar one metre long along
+// its forward axis) is stretched from the one to the other.
 void LaserScript::DrawBeam(sc::Vec3 from, sc::Vec3 to) {
-  sc::LineRenderer* line = line_.Get();
-  if (!line) return;
-  line->SetPosition(0, from);
-  line->SetPosition(1, to);
+  if (sc::LineRenderer* line = line_.Get()) {
+    line->SetPosition(0, from);
+    line->SetPosition(1, to);
+    return;
+  }
+  sc::SceneObject* beam = laser.Get();
+  const float length = sc::Distance(from, to);
+  if (!beam || length < 1e-3f) return;
+  beam->SetPosition(from);
+  beam->SetRotation(sc::Quat::LookRotation((to - from) * (1 / length)));
+  beam->SetLocalScale({1, 1, length});
 }
 
 }  // namespace sc::game

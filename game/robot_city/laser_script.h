@@ -1,8 +1,8 @@
 // LaserScript: the player's laser beam, held on by the fire button. Every frame while held,
 // a ray of 800 m leaves the player's active body (the car while driving, the robot on foot;
 // this object without a scene manager) from 2 m in front of it, `height` metres up, along
-// its forward axis. The beam's line runs to the first thing the ray hits, or its full
-// length. An enemy car hit loses 1 health a frame; anything else that takes damage (an
+// its forward axis. The beam's line runs from the roof to the first thing the ray hits, or
+// to its full length. An enemy car hit loses 1 health a frame; anything else that takes damage (an
 // enemy robot, a traffic car) takes 1 hit point a frame through its damage receiver. The
 // spark shows at the hit point, on the object hit, for a second after the last hit.
 #pragma once
@@ -22,7 +22,9 @@ class LaserScript : public sc::Component {
   static constexpr float kAhead = 2;    // m in front of the body
   static constexpr float kSparkSeconds = 1;
 
-  sc::Ref<sc::SceneObject> laser;   // the beam; its LineRenderer draws the line
+  // The beam: a LineRenderer on it draws the line, or the object itself (a bar one metre
+  // long on its forward axis) is stretched along it.
+  sc::Ref<sc::SceneObject> laser;
   sc::Ref<sc::SceneObject> effect;  // the hit spark (a template)
   bool gofire = false;
   float height = 1;  // m above the body's origin
