@@ -60,7 +60,12 @@ class RobotCityTraffic {
   void Keep() {
     if (car_->fuelTank < car_->fuelTankCapacity * 0.5f) car_->fuelTank = car_->fuelTankCapacity;
     if (timer_ && timer_->totalTime < 30) timer_->totalTime = 600;
-    if (car_->Object().Position().z > kAvenueEnd) car_->Object().SetPosition(kAvenueStart);
+    // Past the end, or rammed off the avenue: back to the start, facing up the avenue.
+    const Vec3 at = car_->Object().Position();
+    if (at.z > kAvenueEnd || std::fabs(at.x - kAvenueStart.x) > 2 || car_->Speed() < 5) {
+      car_->Object().SetPosition(kAvenueStart);
+      car_->Object().SetRotation(Quat::Identity());
+    }
     for (game::EnemyCar* e : enemies_) e->currentHealth = 100;
   }
   World& GetWorld() { return runtime_->GetWorld(); }
