@@ -15,6 +15,7 @@
 #include "game/robot_city/abilities/camera_rotate.h"
 #include "game/robot_city/abilities/player_robot.h"
 #include "game/robot_city/abilities/power_hits.h"
+#include "game/robot_city/abilities/translate_towards_robot.h"
 
 namespace sc::game {
 namespace {
@@ -211,6 +212,55 @@ TEST_F(PowersWorld, ADisplayRobotGetsNoArmCannons) {
   Frames(1);
   EXPECT_EQ(arm.GetComponent<ArmGun>(), nullptr);
   EXPECT_FALSE(body->LeftGun);
+}
+
+// The hand's IK weight eases in at 3 per second while the arm fires and out when it stops; the
+// animator's IK goal takes the target at the current weight.
+TEST_F(PowersWorld, AnArmCannonEasesItsHandOntoTheTarget) {
+  SceneObject& robot = world.CreateObject("robot");
+  auto* anim = robot.AddComponent<Animator>();
+  SceneObject& arm = world.CreateObject("arm", &robot);
+  auto* gun = arm.AddComponent<ArmGun>();
+  gun->ik = AvatarIKGoal::LeftHand;
+  gun->Shoot(anim, true, {0, 2, 30});
+  Frames(10);  // 0.2 s of ticks
+  EXPECT_NEAR(gun->weight, 0.6f, 0.07f);
+  gun->Shoot(anim, true, {0, 2, 30});
+  EXPECT_EQ(anim->GetIKPosition(AvatarIKGoal::LeftHand), (Vec3{0, 2, 30}));
+  EXPECT_NEAR(anim->GetIKPositionWeight(AvatarIKGoal::LeftHand), gun->weight, 1e-5f);
+  Frames(20);
+  EXPECT_EQ(gun->weight, 1);
+  gun->Shoot(anim, false, {0, 2, 30});
+  Frames(40);
+  EXPECT_EQ(gun->weight, 0);
+  EXPECT_EQ(arm.LocalRotation(), Quat()) << "an idle arm hangs straight";
+}
+
+// A kicked body goes free, takes its push, and is wrecked 2 s later; the flying power wrecks
+// at once, and never the player's own body.
+TEST_F(PowersWorld, AKickedBodyIsWreckedTwoSecondsLater) {
+  SceneObject& enemy = world.CreateObject("enemy");
+  enemy.SetTag("Enemy");
+  auto* body = enemy.AddComponent<RigidBody>();
+  body->isKinematic = true;
+  body->useGravity = false;
+  auto* hp = enemy.AddComponent<DamageManager>();
+  hp->HP = 6000;
+  auto* drawn = enemy.AddComponent<TranslateTowardsRobot>();
+  Frames(1);
+  drawn->ApplyKick({0, 0, 1});
+  Frames(2);
+  EXPECT_FALSE(body->isKinematic);
+  EXPECT_NEAR(body->Velocity().z, TranslateTowardsRobot::kEnemyKick / body->mass, 0.5f);
+  EXPECT_EQ(hp->HP, 6000);
+  Frames(100);
+  EXPECT_EQ(hp->HP, 1000);
+
+  SceneObject& player = world.CreateObject("player");
+  auto* own = player.AddComponent<DamageManager>();
+  own->isPlayer = true;
+  player.AddComponent<TranslateTowardsRobot>()->FyingPower();
+  EXPECT_EQ(own->HP, 100);
 }
 
 }  // namespace
