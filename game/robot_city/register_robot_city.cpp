@@ -1,6 +1,9 @@
 #include "game/robot_city/register_robot_city.h"
 
 #include "engine/core/type_info.h"
+#include "game/robot_city/abilities/fly_ring_handler.h"
+#include "game/robot_city/abilities/jet_boarding.h"
+#include "game/robot_city/abilities/jet_custom_control.h"
 #include "game/robot_city/city_car_controller.h"
 #include "game/robot_city/city_car_wheel.h"
 #include "game/robot_city/completion_reward.h"
@@ -53,6 +56,10 @@ void RegisterRobotCityTypes(sc::Registry& registry) {
   registry.Add<TriggerToPlayLevel>();
   registry.Add<sendcallforfadein>();
   registry.Add<TimeOn>();
+  registry.Add<JetCustomControl>();
+  registry.Add<JetBoarding>();
+  registry.Add<FlyRingHandler>();
+  registry.Add<FlyRingManager>();
 }
 
 }  // namespace sc::game
