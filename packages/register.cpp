@@ -7,6 +7,7 @@
 #include "packages/daily_rewards/register_daily_rewards.h"
 #include "packages/hud_navigation/hud_navigation.h"
 #include "packages/minimap/minimap.h"
+#include "packages/picker_wheel/picker_wheel.h"
 
 namespace sc::pkg {
 
@@ -17,6 +18,7 @@ void RegisterPackageTypes(Registry& registry) {
   RegisterHudNavigation(registry);
   RegisterDailyRewardsTypes(registry);
   RegisterChaseCarTypes(registry);
+  RegisterPickerWheel(registry);
 }
 
 }  // namespace sc::pkg

@@ -1,6 +1,7 @@
 #include "game/robot_city/register_robot_city.h"
 
 #include "engine/core/type_info.h"
+#include "game/robot_city/abilities/demo_wheels.h"
 #include "game/robot_city/abilities/fly_ring_handler.h"
 #include "game/robot_city/abilities/jet_boarding.h"
 #include "game/robot_city/abilities/jet_custom_control.h"
@@ -60,6 +61,7 @@ void RegisterRobotCityTypes(sc::Registry& registry) {
   registry.Add<JetBoarding>();
   registry.Add<FlyRingHandler>();
   registry.Add<FlyRingManager>();
+  registry.Add<DemoWHEELS>();
 }
 
 }  // namespace sc::game
