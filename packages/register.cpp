@@ -8,6 +8,7 @@
 #include "packages/hud_navigation/hud_navigation.h"
 #include "packages/minimap/minimap.h"
 #include "packages/picker_wheel/picker_wheel.h"
+#include "packages/weapon_launcher/weapon_controller.h"
 
 namespace sc::pkg {
 
@@ -17,6 +18,7 @@ void RegisterPackageTypes(Registry& registry) {
   RegisterMinimap(registry);
   RegisterHudNavigation(registry);
   RegisterDailyRewardsTypes(registry);
+  RegisterWeaponLauncher(registry);
   RegisterChaseCarTypes(registry);
   RegisterPickerWheel(registry);
 }
