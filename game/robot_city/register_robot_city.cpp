@@ -1,10 +1,15 @@
 #include "game/robot_city/register_robot_city.h"
 
 #include "engine/core/type_info.h"
+#include "game/robot_city/abilities/controller_reference.h"
 #include "game/robot_city/abilities/demo_wheels.h"
 #include "game/robot_city/abilities/fly_ring_handler.h"
+#include "game/robot_city/abilities/grappling_hook.h"
+#include "game/robot_city/abilities/grappling_rope.h"
 #include "game/robot_city/abilities/jet_boarding.h"
 #include "game/robot_city/abilities/jet_custom_control.h"
+#include "game/robot_city/abilities/skate_boarder.h"
+#include "game/robot_city/abilities/trigger_enabler.h"
 #include "game/robot_city/city_car_controller.h"
 #include "game/robot_city/city_car_wheel.h"
 #include "game/robot_city/completion_reward.h"
@@ -62,6 +67,11 @@ void RegisterRobotCityTypes(sc::Registry& registry) {
   registry.Add<FlyRingHandler>();
   registry.Add<FlyRingManager>();
   registry.Add<DemoWHEELS>();
+  registry.Add<SkateBoarder>();
+  registry.Add<TriggerEnabler>();
+  registry.Add<ControllerReference>();
+  registry.Add<GrapplingHook>();
+  registry.Add<GrapplingRope>();
 }
 
 }  // namespace sc::game

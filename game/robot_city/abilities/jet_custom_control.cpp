@@ -9,12 +9,12 @@ namespace sc::game {
 
 namespace {
 
-constexpr float kClimbAccel = 200;     // per unit of mass and second
-constexpr float kDescendAccel = 250;   // per unit of mass and second
+constexpr float kClimbAccel = 200;    // per unit of mass and second
+constexpr float kDescendAccel = 250;  // per unit of mass and second
 constexpr float kEngineStepUp = 0.01f;
 constexpr float kEngineStepDown = 0.02f;
-constexpr float kCeilingTop = 120;     // m: climbing raises the ceiling up to here
-constexpr float kCeilingBottom = 5;    // m: descending lowers it down to here
+constexpr float kCeilingTop = 120;   // m: climbing raises the ceiling up to here
+constexpr float kCeilingBottom = 5;  // m: descending lowers it down to here
 constexpr float kCruiseShare = 0.35f;
 
 }  // namespace
