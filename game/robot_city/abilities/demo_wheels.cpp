@@ -13,6 +13,10 @@ constexpr const char* kCash = "CashEarned";
 
 }  // namespace
 
+void DemoWHEELS::OnEnable() {
+  if (CoinText) CoinText->text = std::to_string(sc::GetPrefs(GetWorld()).GetInt(kCash, 0));
+}
+
 void DemoWHEELS::Start() {
   SetShown(claimButton, false);
   if (uiSpinButton) uiSpinButton->AddListener([this] { OnSpinPressed(); });

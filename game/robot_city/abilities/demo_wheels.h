@@ -2,6 +2,7 @@
 // rewarded video. When the wheel stops, the piece's coins go into "CashEarned" and the
 // reward panel shows them. `ammount` keeps the sum of every prize won while the panel
 // exists; a claim pays only what has not been paid yet, so a prize is never paid twice.
+// The panel's wallet shows the stored coins whenever the panel opens.
 #pragma once
 
 #include <string>
@@ -36,6 +37,7 @@ class DemoWHEELS : public sc::Component {
   void claimBtn();
   void DoubleRewardFn() { DoubleReward *= 2; }
 
+  void OnEnable() override;
   void Start() override;
 
   static void Describe(sc::TypeBuilder<DemoWHEELS>& t) {

@@ -8,16 +8,30 @@
 namespace sc::game {
 
 float GrapplingRope::Affect(float d) const {
-  if (affectCurve.empty()) return 1;
-  if (d <= affectCurve.front().x) return affectCurve.front().y;
-  for (size_t i = 1; i < affectCurve.size(); ++i) {
-    const sc::Vec2 a = affectCurve[i - 1];
-    const sc::Vec2 b = affectCurve[i];
-    if (d > b.x) continue;
-    float span = b.x - a.x;
-    return span > 0 ? sc::LerpUnclamped(a.y, b.y, (d - a.x) / span) : b.y;
+  size_t key = 0;
+  return AffectFrom(d, key);
+}
+
+float GrapplingRope::AffectFrom(float d, size_t& key) const {
+  const size_t n = affectCurve.size();
+  if (n == 0) return 1;
+  if (d <= affectCurve[0].x) return affectCurve[0].y;
+  while (key + 1 < n && d > affectCurve[key + 1].x) ++key;
+  if (key + 1 >= n) return affectCurve[n - 1].y;
+  const sc::Vec2 a = affectCurve[key];
+  const sc::Vec2 b = affectCurve[key + 1];
+  const float span = b.x - a.x;
+  return span > 0 ? sc::LerpUnclamped(a.y, b.y, (d - a.x) / span) : b.y;
+}
+
+void GrapplingRope::ShapeWave(int segments) {
+  // The points run from the hand out, so the curve is walked once, key by key.
+  wave_.resize(static_cast<size_t>(segments) + 1);
+  size_t key = 0;
+  for (int i = 0; i <= segments; ++i) {
+    const float d = static_cast<float>(i) / static_cast<float>(segments);
+    wave_[i] = std::sin(d * waveCount * sc::kPi) * AffectFrom(d, key);
   }
-  return affectCurve.back().y;
 }
 
 sc::Vec3 GrapplingRope::HandPosition() const {
@@ -47,6 +61,7 @@ void GrapplingRope::DrawRope(float dt) {
   if (lr->PositionCount() == 0) {
     spring.SetVelocity(velocity);
     lr->SetPositionCount(segments + 1);
+    ShapeWave(segments);
   }
   spring.SetDamper(damper);
   spring.SetStrength(strength);
@@ -61,10 +76,11 @@ void GrapplingRope::DrawRope(float dt) {
       sc::Lerp(currentGrapplePosition, hookPoint, sc::Clamp01(kCatchUpRate * dt));
 
   const float wave = waveHeight * spring.Value();
+  const float step = 1.0f / static_cast<float>(segments);
+  const sc::Vec3 span = currentGrapplePosition - hand;
+  std::vector<sc::Vec3>& points = lr->positions;
   for (int i = 0; i <= segments; ++i) {
-    float d = static_cast<float>(i) / static_cast<float>(segments);
-    sc::Vec3 offset = up * (wave * std::sin(d * waveCount * sc::kPi) * Affect(d));
-    lr->positions[i] = sc::Lerp(hand, currentGrapplePosition, d) + offset;
+    points[i] = hand + span * (static_cast<float>(i) * step) + up * (wave * wave_[i]);
   }
 }
 

@@ -5,6 +5,8 @@
 // (position 0..1 along the rope, factor) keys joined by straight pieces; an empty curve is 1.
 //
 // The line's points are grown once, at the first shot; after that a frame only rewrites them.
+// The wave's shape along the rope (its sines times the curve) is taken at the start of each
+// shot, so a frame only scales it by the spring.
 #pragma once
 
 #include <vector>
@@ -57,8 +59,13 @@ class GrapplingRope : public sc::Component {
   }
 
  private:
+  // Affect for rising d, carrying the curve piece found for the last d in `key`.
+  float AffectFrom(float d, size_t& key) const;
   sc::Vec3 HandPosition() const;
   void Slack();
+  void ShapeWave(int segments);
+
+  std::vector<float> wave_;  // per point: sin(d x waveCount x pi) x affectCurve(d)
 };
 
 }  // namespace sc::game

@@ -183,6 +183,15 @@ void SkateBoarder::OnSkateboardJumpComplete() {
 
 void SkateBoarder::WalkingInput(bool on) {
   if (tpsInput && tpsInput->IsEnabled() != on) tpsInput->SetEnabled(on);
+  RidingView(!on);
+}
+
+void SkateBoarder::RidingView(bool riding) {
+  if (!thirdPersonCamera_Ref || ridingCameraState.empty()) return;
+  const std::string& wanted = riding ? ridingCameraState : walkingCameraState;
+  if (thirdPersonCamera_Ref->CurrentStateName() != wanted) {
+    thirdPersonCamera_Ref->ChangeStateSmooth(wanted);
+  }
 }
 
 void SkateBoarder::LockCamera(bool locked) {
@@ -257,6 +266,8 @@ void SkateBoarder::Describe(sc::TypeBuilder<SkateBoarder>& t) {
   SC_FIELD(t, animator);
   SC_FIELD(t, tpsInput);
   SC_FIELD(t, skateGlideSpeed);
+  SC_FIELD(t, ridingCameraState);
+  SC_FIELD(t, walkingCameraState);
   SC_FIELD(t, isSkateboarding);
   SC_FIELD(t, isHoverboarding);
   SC_FIELD(t, _boxCollider);

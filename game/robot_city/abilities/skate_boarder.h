@@ -7,10 +7,12 @@
 // the camera while it does. The hoverboard is driven by the vertical stick, up to 20 m/s either
 // way. The skateboard rolls on by itself at `skateGlideSpeed`: on this engine the ride
 // animation carries no motion of its own. While a board is shown the walking input is paused,
-// so the stick steers the board instead of walking the robot, and the camera trails the rider.
+// so the stick steers the board instead of walking the robot, and the camera trails the rider
+// from a little farther back.
 // A ride stops short of walls and buildings.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/anim/animator.h"
@@ -51,6 +53,10 @@ class SkateBoarder : public sc::Component {
   sc::Ref<sc::Animator> animator;
   sc::Ref<sc::pkg::ThirdPersonInput> tpsInput;
   float skateGlideSpeed = 7;  // m/s
+  // The camera's presets on a board (a longer view that shows the board) and on foot; an
+  // empty riding preset keeps the camera as it is.
+  std::string ridingCameraState;
+  std::string walkingCameraState = "Default";
   bool isSkateboarding = false;
   bool isHoverboarding = false;
   sc::Ref<sc::Collider> _boxCollider;
@@ -89,6 +95,7 @@ class SkateBoarder : public sc::Component {
   void Step(sc::Vec3 step);
   void WalkingInput(bool on);
   void LockCamera(bool locked);
+  void RidingView(bool riding);
 
   sc::AxisId horizontal_{};
   sc::AxisId vertical_{};
