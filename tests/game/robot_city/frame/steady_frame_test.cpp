@@ -1,6 +1,6 @@
 // The robot city's running level must not touch the heap frame after frame: a mission with
 // its clock, the car driving, the GPS route redrawn, the HUD texts changing; a fight with a
-// crowd of chasers.
+// crowd of chasers; and each of the robot's rides under way.
 #include <gtest/gtest.h>
 
 #include "tests/support/allocation_counter.h"
