@@ -1,8 +1,15 @@
 #include "game/ui_helpers/register_ui_helpers.h"
 
 #include "engine/core/core.h"
+#include "game/ui_helpers/enable_disable_objects.h"
+#include "game/ui_helpers/enable_next.h"
+#include "game/ui_helpers/event_relays.h"
+#include "game/ui_helpers/image_blender.h"
+#include "game/ui_helpers/image_fill.h"
+#include "game/ui_helpers/my_camera_shake.h"
 #include "game/ui_helpers/object_switches.h"
 #include "game/ui_helpers/timed_hides.h"
+#include "game/ui_helpers/ui_tweens.h"
 
 namespace sc::game {
 
@@ -21,6 +28,15 @@ void RegisterUiHelpersTypes(sc::Registry& registry) {
   registry.Add<StartGame>();
   registry.Add<ObjectOnOffSc>();
   registry.Add<EnableDisableScript>();
+  registry.Add<EnableObjects>();
+  registry.Add<OnEnableandDisable>();
+  registry.Add<FilledAnimation>();
+  registry.Add<DOMove>();
+  registry.Add<EnableDisableObjects>();
+  registry.Add<enableNext>();
+  registry.Add<ImageFill>();
+  registry.Add<ImageBlender>();
+  registry.Add<MyCameraShake>();
 }
 
 }  // namespace sc::game
