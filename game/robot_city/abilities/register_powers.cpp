@@ -15,12 +15,10 @@
 #include "game/robot_city/abilities/tornado.h"
 #include "game/robot_city/abilities/transformations.h"
 #include "game/robot_city/abilities/translate_towards_robot.h"
-#include "game/robot_city/abilities/trigger_enabler.h"
 
 namespace sc::game {
 
 void RegisterRobotPowersTypes(sc::Registry& registry) {
-  registry.Add<TriggerEnabler>();
   registry.Add<PowerLimb>();
   registry.Add<PowerPunch>();
   registry.Add<PowerKick>();
