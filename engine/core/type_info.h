@@ -55,7 +55,8 @@ struct FieldInfo {
   FieldType type;
   std::function<Value(const Component&)> get;
   std::function<bool(Component&, const Value&)> set;  // false when the value does not fit
-  std::string hint;  // "range 0 1", "required", ... shown by tools
+  std::string hint;   // "range 0 1", "required", ... shown by tools
+  std::string group;  // tools show the fields of one group together; empty: ungrouped
 };
 
 struct StaticFieldInfo {
