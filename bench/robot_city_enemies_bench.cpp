@@ -49,13 +49,13 @@ struct EnemyLevel {
     runtime->GetWorld().FindAllOfType(zones, true);
     for (sc::game::PickupType* zone : zones) {
       if (zone->_pickupCategory == sc::game::PickupCategory::DefaultVehicle) {
-        sc::game::MainManager::_pickupType = zone;
+        sc::game::PickupOffer::_pickupType = zone;
       }
     }
-    m->UsePickupBtnClick();
+    m->pickupOffer.UsePickupBtnClick();
     Seconds(1);
     sc::game::MainMenuManager::LevelNum = 4;
-    m->yesMission();
+    m->missionOffer.yesMission();
     Seconds(0.5);
     m->showTpsFromCar(true);
     std::vector<sc::game::RobotEnemyAICustom*> enemies;
@@ -67,7 +67,7 @@ struct EnemyLevel {
                                                 static_cast<float>(i / 6) * 3.0f - 6};
       runtime->GetWorld().Instantiate(first, at, first.Rotation(), first.Parent());
     }
-    robot = m->tpsPlayer ? m->tpsPlayer->GetComponent<sc::game::DamageManager>() : nullptr;
+    robot = m->bodies.tpsPlayer ? m->bodies.tpsPlayer->GetComponent<sc::game::DamageManager>() : nullptr;
     if (!robot) return "no damage receiver on the robot";
     Seconds(8);  // the chasers close in and start striking
     return {};
