@@ -253,8 +253,9 @@ class TypeBuilder {
     return *this;
   }
 
-  TypeBuilder& Hint(std::string hint) {
-    info_.SetLastFieldHint(std::move(hint));
+  // The last field declared holds values from `min` to `max` (inspector slider).
+  TypeBuilder& Range(float min, float max) {
+    info_.SetLastFieldHint(FieldHint::Range(min, max));
     return *this;
   }
 

@@ -27,7 +27,7 @@ class Menu : public Component {
   void Aim(Vec3 v) { spot = v; }
   void Reset() { coins = 0; }
   static void Describe(TypeBuilder<Menu>& t) {
-    SC_FIELD(t, coins).Hint("range 0 99999");
+    SC_FIELD(t, coins).Range(0, 99999);
     SC_FIELD(t, crime);
     SC_STATIC(t, LevelNum);
     SC_OP(t, Add);
@@ -56,6 +56,9 @@ TEST(Registry, NamesResolveToFieldsStaticsAndOperations) {
   const FieldInfo* coins = t->FindField("coins");
   ASSERT_NE(coins, nullptr) << "inherited from the base";
   EXPECT_EQ(coins->hint, "range 0 99999");
+  EXPECT_TRUE(coins->hint.IsRange());
+  EXPECT_EQ(coins->hint.max, 99999);
+  EXPECT_FALSE(t->FindField("crime")->hint.IsRange()) << "no hint: a plain editor";
   EXPECT_TRUE(coins->set(*c, Value(12)));
   EXPECT_FALSE(coins->set(*c, Value("twelve")));
   EXPECT_TRUE(c->CallOperation("Add", Value(3.0f)));  // floats convert to int parameters
