@@ -19,7 +19,7 @@
 #include "game/menus/player_selection.h"
 #include "game/robot_city/main_manager.h"
 #include "game/robot_city/main_manager_parts.h"
-#include "tests/support/game_statics.h"
+#include "tests/support/game_scene.h"
 
 namespace sc::game::testing {
 
@@ -41,14 +41,11 @@ class RecordingAds : public AdsManager {
   }
 };
 
-class MainManagerWorld : public ::testing::Test {
+class MainManagerWorld : public GameScene {
  protected:
   static constexpr double kStep = 0.02;
 
-  MainManagerWorld() {
-    ResetStatics();
-    world.AddService(std::make_unique<PrefsService>());
-  }
+  MainManagerWorld() : GameScene(kStep) { ResetStatics(); }
   ~MainManagerWorld() override { ResetStatics(); }
 
   static void ResetStatics() {
@@ -104,26 +101,11 @@ class MainManagerWorld : public ::testing::Test {
     return *m;
   }
 
-  Ref<SceneObject> Panel(const std::string& name, bool shown = false) {
-    SceneObject& o = world.CreateObject(name);
-    o.SetActive(shown);
-    return &o;
-  }
-  Text* NewText(const std::string& name, SceneObject* parent = nullptr) {
-    return world.CreateObject(name, parent).AddComponent<Text>();
-  }
   // A text on a HUD bar of its own.
   Text* BarText(const std::string& name) {
     return NewText(name, &world.CreateObject(name + "Bar"));
   }
 
-  PreferenceStore& Prefs() { return GetPrefs(world); }
-  void Seconds(double s) {
-    const int n = static_cast<int>(s / kStep + 0.5);
-    for (int i = 0; i < n; ++i) world.Step(kStep);
-  }
-
-  World world;
   RecordingAds* ads = nullptr;
 };
 
