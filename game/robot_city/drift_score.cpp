@@ -13,9 +13,9 @@ constexpr float kPopScale = 1.5f;
 
 }  // namespace
 
-DriftScore* DriftScore::Live() {
+sc::PartRef<DriftScore> DriftScore::Live() {
   MainManager* m = MainManager::instance.Get();
-  return m ? &m->driftScore : nullptr;
+  return m ? sc::PartRef<DriftScore>(m, &m->driftScore) : nullptr;
 }
 
 void DriftScore::Describe(sc::TypeBuilder<DriftScore>& t) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/core.h"
+#include "engine/core/part_ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -27,7 +28,7 @@ class DriftScore {
   bool isScaling = false;
 
   // The play scene's drift score; null while no MainManager lives.
-  static DriftScore* Live();
+  static sc::PartRef<DriftScore> Live();
 
   void AddDriftingPoints();
   void UpdateDriftingText(int points);

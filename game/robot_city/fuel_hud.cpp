@@ -42,9 +42,9 @@ bool StepBar(float& level, float& fill, float step, const sc::Ref<sc::Image>& ba
 
 }  // namespace
 
-FuelHud* FuelHud::Live() {
+sc::PartRef<FuelHud> FuelHud::Live() {
   MainManager* m = MainManager::instance.Get();
-  return m ? &m->fuelHud : nullptr;
+  return m ? sc::PartRef<FuelHud>(m, &m->fuelHud) : nullptr;
 }
 
 void FuelHud::Describe(sc::TypeBuilder<FuelHud>& t) {

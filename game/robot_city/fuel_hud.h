@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/core.h"
+#include "engine/core/part_ref.h"
 #include "engine/ui/image.h"
 #include "game/robot_city/nitro_custom.h"
 #include "packages/camera_filters/camera_filters.h"
@@ -40,7 +41,7 @@ class FuelHud {
   sc::Ref<sc::pkg::CameraFilter> blurEffect;
 
   // The play scene's fuel HUD; null while no MainManager lives.
-  static FuelHud* Live();
+  static sc::PartRef<FuelHud> Live();
 
   void ShowRewardAdToIncreaseNos();
   void NoIncreaseNos();

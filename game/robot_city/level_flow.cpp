@@ -78,9 +78,9 @@ int CompletionCoins(int levelNum) {
   }
 }
 
-LevelFlow* LevelFlow::Live() {
+sc::PartRef<LevelFlow> LevelFlow::Live() {
   MainManager* m = MainManager::instance.Get();
-  return m ? &m->levelFlow : nullptr;
+  return m ? sc::PartRef<LevelFlow>(m, &m->levelFlow) : nullptr;
 }
 
 void LevelFlow::Describe(sc::TypeBuilder<LevelFlow>& t) {
@@ -203,7 +203,8 @@ void LevelFlow::HideLevelObjects() {
 
 void LevelFlow::LevelCompletedCustom(float timeToWait) {
   sc::pkg::SetShootingEnabled(m_.GetWorld(), false);
-  if (isCompleted) return;
+  // A failed level stays failed: a goal reached behind the race's winner wins nothing.
+  if (isCompleted || hasFailed_) return;
   isCompleted = true;
   HideLevelObjects();
   const int level = MainMenuManager::LevelNum;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/core.h"
+#include "engine/core/part_ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -63,7 +64,7 @@ class LevelFlow {
   sc::Ref<sc::SceneObject> CoinParticle;  // shown where a coin was picked
 
   // The play scene's level flow; null while no MainManager lives.
-  static LevelFlow* Live();
+  static sc::PartRef<LevelFlow> Live();
 
   void filldistacnceImage(float fillAmount);
   void coinPicked();

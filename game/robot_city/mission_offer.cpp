@@ -51,9 +51,9 @@ void StartLevel(MainManager& m, const LevelManager& settings) {
 
 }  // namespace
 
-MissionOffer* MissionOffer::Live() {
+sc::PartRef<MissionOffer> MissionOffer::Live() {
   MainManager* m = MainManager::instance.Get();
-  return m ? &m->missionOffer : nullptr;
+  return m ? sc::PartRef<MissionOffer>(m, &m->missionOffer) : nullptr;
 }
 
 void MissionOffer::Describe(sc::TypeBuilder<MissionOffer>& t) {

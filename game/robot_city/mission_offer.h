@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/core.h"
+#include "engine/core/part_ref.h"
 #include "engine/ui/text.h"
 
 namespace sc::game {
@@ -33,7 +34,7 @@ class MissionOffer {
   sc::Ref<sc::SceneObject> LevelParent;
 
   // The play scene's mission offers; null while no MainManager lives.
-  static MissionOffer* Live();
+  static sc::PartRef<MissionOffer> Live();
 
   void showMissionPanel();
   void showMissionDescription();

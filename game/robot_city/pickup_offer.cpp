@@ -16,9 +16,9 @@ sc::SceneObject* FirstChild(const sc::Ref<sc::SceneObject>& object) {
 
 }  // namespace
 
-PickupOffer* PickupOffer::Live() {
+sc::PartRef<PickupOffer> PickupOffer::Live() {
   MainManager* m = MainManager::instance.Get();
-  return m ? &m->pickupOffer : nullptr;
+  return m ? sc::PartRef<PickupOffer>(m, &m->pickupOffer) : nullptr;
 }
 
 void PickupOffer::Describe(sc::TypeBuilder<PickupOffer>& t) {

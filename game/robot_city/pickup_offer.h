@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/core.h"
+#include "engine/core/part_ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/robot_city/pickup_type.h"
@@ -29,7 +30,7 @@ class PickupOffer {
   sc::Ref<sc::SceneObject> robotBtnForVehicle;
 
   // The play scene's pickups; null while no MainManager lives.
-  static PickupOffer* Live();
+  static sc::PartRef<PickupOffer> Live();
 
   void SetPickupStats();
   void UsePickupBtnClick();

@@ -47,9 +47,9 @@ void RetargetMapToCar(sc::SceneObject* car) {
 
 }  // namespace
 
-PlayerBodies* PlayerBodies::Live() {
+sc::PartRef<PlayerBodies> PlayerBodies::Live() {
   MainManager* m = MainManager::instance.Get();
-  return m ? &m->bodies : nullptr;
+  return m ? sc::PartRef<PlayerBodies>(m, &m->bodies) : nullptr;
 }
 
 void PlayerBodies::Describe(sc::TypeBuilder<PlayerBodies>& t) {

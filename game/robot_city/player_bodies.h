@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/core.h"
+#include "engine/core/part_ref.h"
 #include "packages/car_physics/car_camera.h"
 #include "packages/character_controller/third_person_camera.h"
 #include "packages/hud_navigation/hud_navigation.h"
@@ -45,7 +46,7 @@ class PlayerBodies {
   int currentState = 0;  // 0 robot on foot, 1 in the car
 
   // The play scene's bodies; null while no MainManager lives.
-  static PlayerBodies* Live();
+  static sc::PartRef<PlayerBodies> Live();
 
   void TransformToCar(bool otherPosition);
   void TransformToCarFirstScene(sc::SceneObject* transform, bool adcar);
