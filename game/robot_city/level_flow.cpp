@@ -16,6 +16,9 @@ namespace sc::game {
 namespace {
 
 constexpr std::string_view kLevels = PrefKey("LevelsCompleted").name;
+constexpr std::string_view kCash = PrefKey("CashEarned").name;
+// The wallet a new player is promised before any loading screen created the key.
+constexpr int kAbsentWallet = static_cast<int>(*PrefKey("CashEarned").otherReadersDefault);
 constexpr int kCompletionReward = 1000;
 constexpr int kEscortLevel = 3;
 constexpr int kPresidentLevel = 6;
@@ -109,6 +112,7 @@ void LevelFlow::Describe(sc::TypeBuilder<LevelFlow>& t) {
   SC_FIELD(t, temp);
   SC_FIELD(t, CoinParticle);
   SC_OP(t, filldistacnceImage);
+  SC_OP(t, CoinsEarned);
   SC_OP(t, coinPicked);
   SC_OP(t, coinPickedLevel);
   SC_OP(t, CheckPointCleared);
@@ -137,6 +141,12 @@ void LevelFlow::coinPicked() {
   if (CoinsGenerator::instance) CoinsGenerator::instance->Add();
 }
 
+void LevelFlow::CoinsEarned(int val) {
+  sc::PreferenceStore& prefs = sc::GetPrefs(m_.GetWorld());
+  prefs.SetInt(kCash, SaturatingAdd(prefs.GetInt(kCash, kAbsentWallet), val));
+  currentLevelAchieveCoins = SaturatingAdd(currentLevelAchieveCoins, val);
+}
+
 void LevelFlow::coinPickedLevel() {
   pointsScored = SaturatingAdd(pointsScored, 1);
   coinPicked();
@@ -148,7 +158,7 @@ void LevelFlow::coinPickedLevel() {
 
 void LevelFlow::CheckPointCleared() {
   pointsScored = SaturatingAdd(pointsScored, kCheckpointPoints);
-  m_.CoinsEarned(kCheckpointCoins);
+  CoinsEarned(kCheckpointCoins);
   if (CoinsGenerator::instance) CoinsGenerator::instance->Add();
   m_.UpdateScore();
   if (pointsScored >= TargetScore()) LevelCompletedCustom(kCompletionWait);
@@ -162,7 +172,7 @@ void LevelFlow::checkspeed() {
   if (car && car->Speed() >= kCheckSpeed) {
     ++speedCheckerCounter;
     pointsScored = SaturatingAdd(pointsScored, 1);
-    m_.CoinsEarned(kSpeedPassCoins);
+    CoinsEarned(kSpeedPassCoins);
     if (CoinsGenerator::instance) CoinsGenerator::instance->Add();
     m_.UpdateScore();
   } else {
@@ -174,7 +184,7 @@ void LevelFlow::checkspeed() {
 
 void LevelFlow::enemyCarHit() {
   pointsScored = SaturatingAdd(pointsScored, 1);
-  m_.CoinsEarned(kChaseHitCoins);
+  CoinsEarned(kChaseHitCoins);
   if (CoinsGenerator::instance) CoinsGenerator::instance->Add();
   m_.UpdateScore();
   if (pointsScored < TargetScore()) return;
@@ -186,7 +196,7 @@ void LevelFlow::enemyCarHit() {
 
 void LevelFlow::EnemyKilled(int _coinsEarned) {
   pointsScored = SaturatingAdd(pointsScored, kPointsPerKill);
-  m_.CoinsEarned(_coinsEarned);
+  CoinsEarned(_coinsEarned);
   m_.UpdateScore();
   if (pointsScored >= TargetScore()) LevelCompletedCustom(2);
   if (m_.explosionSound) m_.explosionSound->Play();

@@ -67,6 +67,8 @@ class LevelFlow {
   static sc::PartRef<LevelFlow> Live();
 
   void filldistacnceImage(float fillAmount);
+  // Pays `val` coins into the wallet and counts them towards the level's coins.
+  void CoinsEarned(int val);
   void coinPicked();
   void coinPickedLevel();
   void CheckPointCleared();

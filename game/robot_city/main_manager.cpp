@@ -171,12 +171,6 @@ void MainManager::UpdateScore() {
   SetTextOf(diamondsText, sc::FormatInt(sc::GetPrefs(GetWorld()).GetInt(kDiamonds, 0)));
 }
 
-void MainManager::CoinsEarned(int val) {
-  sc::PreferenceStore& prefs = sc::GetPrefs(GetWorld());
-  prefs.SetInt(kCash, SaturatingAdd(prefs.GetInt(kCash, kAbsentWallet), val));
-  levelFlow.currentLevelAchieveCoins = SaturatingAdd(levelFlow.currentLevelAchieveCoins, val);
-}
-
 void MainManager::DiamondsEarned(int val) {
   sc::PreferenceStore& prefs = sc::GetPrefs(GetWorld());
   const int total = SaturatingAdd(prefs.GetInt(kDiamonds, 0), val);

@@ -99,7 +99,6 @@ class MainManager : public sc::Component {
 
   // Score and wallet
   void UpdateScore();
-  void CoinsEarned(int val);
   void DiamondsEarned(int val);
 
   // Pause, leaving, ads and fades
@@ -121,6 +120,7 @@ class MainManager : public sc::Component {
   void LevelFailed() { levelFlow.LevelFailed(); }
   void LevelFailedCustom(float time) { levelFlow.LevelFailedCustom(time); }
   void coinPicked() { levelFlow.coinPicked(); }
+  void CoinsEarned(int val) { levelFlow.CoinsEarned(val); }
   void CarDestroyed() { levelFlow.CarDestroyed(); }
 
   static void Describe(sc::TypeBuilder<MainManager>& t);

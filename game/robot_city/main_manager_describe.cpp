@@ -29,7 +29,6 @@ void MainManager::Describe(sc::TypeBuilder<MainManager>& t) {
   SC_OP(t, InitializeGame);
   SC_OP(t, okButtonSelectVehicle);
   SC_OP(t, UpdateScore);
-  SC_OP(t, CoinsEarned);
   SC_OP(t, DiamondsEarned);
   SC_OP(t, Pause);
   SC_OP(t, Resume);
