@@ -8,6 +8,7 @@
 #include "game/boot/data_directory.h"
 #include "game/boot/register_boot.h"
 #include "game/economy/register_economy.h"
+#include "game/gang_city/register_gang_city.h"
 #include "game/menus/register_menus.h"
 #include "game/robot_city/register_robot_city.h"
 #include "game/shooter/arena/register_arena.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes(sc::Registry& registry) {
   RegisterRobotCityTypes(registry);
   RegisterArenaTypes(registry);
   RegisterEconomyTypes(registry);
+  RegisterGangCityTypes(registry);
 }
 
 void InstallGameServices(sc::World& world, const std::string& dataDir) {
