@@ -156,7 +156,9 @@ class World {
   void RunJoins();
   void JoinLists(Component& c);
   void LeaveLists(Component& c);
-  void RunList(ListId id, void (Component::*hook)());
+  // `call(component)` for each; a lambda, so the hook is a plain virtual call.
+  template <class Call>
+  void RunList(ListId id, Call call);
   void CompactLists();
   void RunFixedTicks();
   void ProcessDestroys(bool endOfFrame);
