@@ -42,7 +42,8 @@ void GameManager::AcceptBrotherCall() {
   SetShown(MiniMap, false);
   SetShown(brotherMeetScene, true);
   if (_BroAnim) {
-    if (sc::Animator* anim = _BroAnim->GetComponent<sc::Animator>()) anim->SetBool("PhoneCall", true);
+    if (sc::Animator* anim = _BroAnim->GetComponent<sc::Animator>())
+      anim->SetBool("PhoneCall", true);
   }
   PlayState(_playerVehicleCam, "CameraAnim");
   PlayState(_playerTpos_2, "Phone Call 1");

@@ -15,6 +15,7 @@
 #include "game/boot/boot_save_types.h"
 #include "game/boot/register_boot.h"
 #include "game/economy/register_economy.h"
+#include "game/gang_city/register_gang_city.h"
 #include "game/menus/register_menus.h"
 #include "game/register.h"
 #include "game/robot_city/register_robot_city.h"
@@ -39,6 +40,7 @@ const Subsystem kSubsystems[] = {
     {"ads", RegisterAdsTypes},
     {"menus", RegisterMenusTypes},
     {"economy", RegisterEconomyTypes, nullptr, {"LevelReward"}},
+    {"gang_city", RegisterGangCityTypes},
     {"robot_city", RegisterRobotCityTypes},
     {"shooter/arena", RegisterArenaTypes},
 };
