@@ -117,6 +117,10 @@ class World {
 
   // ---- Frame loop
   void Step(double realDelta);
+  // Outside a frame: runs Start for the components that went live since the last frame, as
+  // the next frame would. Loaders use it so that objects they placed are up and running
+  // before the next scene wakes beside them.
+  void StartNewcomers();
 
   // ---- App events, delivered to every live component.
   void SendApplicationFocus(bool focused);

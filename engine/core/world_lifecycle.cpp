@@ -143,6 +143,10 @@ void World::RunJoins() {
   joins_.clear();
 }
 
+void World::StartNewcomers() {
+  if (!inFrame_) RunJoins();
+}
+
 template <class Call>
 void World::RunList(ListId id, Call call) {
   std::vector<Component*>& list = lists_[id];
