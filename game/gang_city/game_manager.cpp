@@ -127,6 +127,10 @@ void GameManager::CoinsRewardVideo() {
   });
 }
 
+void GameManager::AddGrenadeCount() {
+  if (grenadeThrowUI) grenadeThrowUI->AddGrenade(1);
+}
+
 void GameManager::MusicSlow() { SetMusicVolume(kLowMusic); }
 void GameManager::TimeScaleBecomeOne() { GetWorld().Time().SetTimeScale(1); }
 void GameManager::TimeScale() { GetWorld().Time().SetTimeScale(1); }

@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/gang_city/dead_type.h"
+#include "packages/character_controller/grenade_throw_ui.h"
 
 namespace sc::game {
 
@@ -33,6 +34,7 @@ class GameManager : public sc::Component {
   sc::Ref<sc::SceneObject> rewardPannel;
   sc::Ref<sc::Button> watchRewardBtn;
   sc::Ref<sc::Text> RewardAndGrenade;
+  sc::Ref<sc::pkg::GrenadeThrowUI> grenadeThrowUI;
   sc::Ref<sc::SceneObject> MiniMap;
   sc::Ref<sc::SceneObject> BossMeetNavigateSign;
   std::vector<std::string> bossTelePhonicAudio;
@@ -82,6 +84,7 @@ class GameManager : public sc::Component {
   void StartLevel();
   void AddCoins();
   void CoinsRewardVideo();
+  void AddGrenadeCount();
   void MusicSlow();
   void TimeScaleBecomeOne();
   void TimeScale();
@@ -103,6 +106,7 @@ class GameManager : public sc::Component {
     SC_FIELD(t, rewardPannel);
     SC_FIELD(t, watchRewardBtn);
     SC_FIELD(t, RewardAndGrenade);
+    SC_FIELD(t, grenadeThrowUI);
     SC_FIELD(t, MiniMap);
     SC_FIELD(t, BossMeetNavigateSign);
     SC_FIELD(t, bossTelePhonicAudio);
@@ -146,6 +150,7 @@ class GameManager : public sc::Component {
     SC_OP(t, StartLevel);
     SC_OP(t, AddCoins);
     SC_OP(t, CoinsRewardVideo);
+    SC_OP(t, AddGrenadeCount);
     SC_OP(t, MusicSlow);
     SC_OP(t, TimeScaleBecomeOne);
     SC_OP(t, TimeScale);

@@ -15,6 +15,7 @@
 #include "game/boot/boot_save_types.h"
 #include "game/boot/register_boot.h"
 #include "game/economy/register_economy.h"
+#include "game/enemies/register_enemies.h"
 #include "game/gang_city/register_gang_city.h"
 #include "game/menus/register_menus.h"
 #include "game/register.h"
@@ -42,6 +43,7 @@ const Subsystem kSubsystems[] = {
     {"economy", RegisterEconomyTypes, nullptr, {"LevelReward"}},
     {"gang_city", RegisterGangCityTypes},
     {"robot_city", RegisterRobotCityTypes},
+    {"enemies", RegisterEnemiesTypes},
     {"shooter/arena", RegisterArenaTypes},
 };
 
