@@ -250,13 +250,13 @@ def tank():
             "ForPlayerExitTransform": "Vehicles/Tank/ExitPoint"}}], [
         obj("MissionMarker", [0, 4.2, 0], [renderer("Sphere", [0.6, 0.6, 0.6], "#F1C40F",
                                                     None, "marker")], active=False),
-        obj("Hull", components=[renderer("Box", [3.0, 1.2, 6.4], green, [0, 1.2, 0],
+        obj("Hull", components=[renderer("Box", [3.0, 1.2, 6.4], green, [0, 1.19, 0],
                                          "army_paint")]),
         obj("TrackL", components=[renderer("Box", [0.7, 1.0, 6.8], "#1C1C1C", [-1.55, 0.5, 0],
                                            "tyre")]),
         obj("TrackR", components=[renderer("Box", [0.7, 1.0, 6.8], "#1C1C1C", [1.55, 0.5, 0],
                                            "tyre")]),
-        obj("Turret", [0, 1.8, -0.3], [
+        obj("Turret", [0, 1.85, -0.3], [
             renderer("Box", [2.2, 0.9, 2.8], "#5B6B3A", [0, 0.45, 0], "army_paint"),
             {"type": "TankGunController", "fields": {
                 "turret": "Vehicles/Tank/Turret",
@@ -317,7 +317,7 @@ def cameras():
                                                               "backgroundColor": SKY}},
                                 follow], None, tag="MainCamera", active=False)
     return obj("VehicleCams", None, None, [
-        cam("HeliCam", {"type": "HelicopterCamera", "fields": {"distance": 13, "height": 5}}),
+        cam("HeliCam", {"type": "HelicopterCamera", "fields": {"distance": 14, "height": 7}}),
         cam("TankCam", {"type": "TankCamera", "fields": {"distance": 11, "height": 4.5}}),
         cam("CarCam", {"type": "CarCamera", "fields": {"distance": 6.5, "height": 1.5,
                                                        "lookHeight": 1.2}}),
