@@ -125,6 +125,8 @@ void HelicopterCamera::Place(float dt, bool snap) {
   rig_.distance = distance;
   rig_.height = height;
   rig_.lookHeight = 1.5f;
+  // A climbing helicopter outruns a lazy camera: it keeps close to its height.
+  rig_.heightDamping = 6;
   rig_.Place(Object(), *follow, follow->EulerAngles().y, dt, snap);
 }
 
