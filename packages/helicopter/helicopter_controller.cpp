@@ -1,13 +1,16 @@
 #include "packages/helicopter/helicopter_controller.h"
 
+#include <algorithm>
+
 #include "engine/physics/physics_service.h"
 #include "engine/scene/runtime_services.h"
 
 namespace sc::pkg {
 
 namespace {
-constexpr float kRayStart = 0.2f;  // m above the skids, below the body's collider
-constexpr float kRayLength = 500;  // m
+constexpr float kRayStart = 0.2f;     // m above the skids, below the body's collider
+constexpr float kRayLength = 500;     // m
+constexpr float kCabinHeight = 1.8f;  // m above the skids
 }  // namespace
 
 void HelicopterController::Describe(TypeBuilder<HelicopterController>& t) {
@@ -22,6 +25,7 @@ void HelicopterController::Describe(TypeBuilder<HelicopterController>& t) {
   SC_FIELD(t, fallSpeed);
   SC_FIELD(t, maxAltitude);
   SC_FIELD(t, rotorRevolutions);
+  SC_FIELD(t, bodyRadius);
   SC_FIELD(t, body);
   SC_FIELD(t, mainRotor);
   SC_FIELD(t, tailRotor);
@@ -40,6 +44,7 @@ void HelicopterController::Awake() {
   descend_ = input.FindKey("LeftShift");
   yawLeft_ = input.FindKey("Q");
   yawRight_ = input.FindKey("E");
+  touching_.reserve(16);
 }
 
 void HelicopterController::OnEnable() {
@@ -61,6 +66,16 @@ float HelicopterController::GroundBelow() const {
 float HelicopterController::Held(const Ref<CarUiButton>& button, KeyId key) const {
   if (button && button->IsPressing()) return 1;
   return GetInput(GetWorld()).GetKey(key) ? 1.0f : 0.0f;
+}
+
+bool HelicopterController::Blocked(Vec3 position) {
+  PhysicsService* physics = PhysicsService::Find(GetWorld());
+  if (!physics) return false;
+  physics->OverlapSphere(position + Vec3::Up() * kCabinHeight, bodyRadius, ~0u, false, touching_);
+  for (const Collider* c : touching_) {
+    if (!c->Object().IsChildOf(Object())) return true;
+  }
+  return false;
 }
 
 void HelicopterController::Update() {
@@ -96,6 +111,11 @@ void HelicopterController::Fly(float dt) {
   if (grounded_) {
     p.y = ground;
     pitch = roll = 0;
+  }
+  if ((pitch != 0 || roll != 0 || climbRate > 0) && Blocked(p)) {
+    // Into a wall or under a roof: it stays where it is, still able to sink.
+    p = self.Position();
+    if (climbRate < 0) p.y = std::max(ground, p.y + climbRate * dt);
   }
   altitude_ = p.y - ground;
   self.SetPosition(p);

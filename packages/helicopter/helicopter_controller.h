@@ -4,15 +4,20 @@
 // `descendButton` (or the keys "Space" and "LeftShift") climb and sink, and `yawLeftButton` /
 // `yawRightButton` (or "Q" and "E") turn it. It lands when it sinks onto the ground
 // below (found by a ray from just under its skids) and then sits there: no drift on the
-// ground. Disabled, it holds still where it is.
+// ground. It does not fly into buildings: a move that would put its body (a sphere of
+// `bodyRadius` around the cabin) into a solid collider is not made. Disabled, it holds still
+// where it is.
 //
 // `EngineForce` is the rotor's drive 0..1; it runs up at `spinUpRate` per second while the
 // controller is enabled. Setting it to 0 stops the rotor at once.
 #pragma once
 
+#include <vector>
 #include "engine/audio/audio_source.h"
+
 #include "engine/core/core.h"
 #include "engine/input/input_state.h"
+#include "engine/physics/collider.h"
 #include "packages/car_physics/car_ui_button.h"
 #include "packages/vehicle_common/chase_rig.h"
 
@@ -32,6 +37,7 @@ class HelicopterController : public Component {
   float fallSpeed = 6;          // m/s it sinks without enough rotor
   float maxAltitude = 120;      // m above the ground
   float rotorRevolutions = 20;  // main rotor turns per second at full drive
+  float bodyRadius = 1.6f;      // m, round the cabin, for what it may not fly into
   Ref<SceneObject> body;        // leans with pitch and roll
   Ref<SceneObject> mainRotor;
   Ref<SceneObject> tailRotor;
@@ -53,6 +59,8 @@ class HelicopterController : public Component {
 
  private:
   float GroundBelow() const;
+  // Whether the body, moved to `position`, would sit in something solid but itself.
+  bool Blocked(Vec3 position);
   void Fly(float dt);
   void SpinRotors(float dt);
 
@@ -64,6 +72,7 @@ class HelicopterController : public Component {
   float altitude_ = 0;
   bool grounded_ = true;
   float rotorAngle_ = 0;
+  std::vector<Collider*> touching_;
 };
 
 // The helicopter's chase camera: behind and above its target, after its heading.

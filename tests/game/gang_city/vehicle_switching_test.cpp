@@ -295,6 +295,25 @@ TEST_F(GangCityVehicles, TheHelicopterLiftsOffFliesAndLandsAgain) {
   input.SetAxis("Vertical", 0);
 }
 
+// Flown at a building it stops at the wall instead of passing through.
+TEST_F(GangCityVehicles, TheHelicopterDoesNotFlyIntoBuildings) {
+  ASSERT_EQ(city.error, "");
+  SceneObject* heli = city.At("Vehicles/Helicopter");
+  city.StandAt(ExitPointOf(*heli));
+  city.Switcher().EnterHeli();
+  InputState& input = GetInput(city.GetWorld());
+  input.SetKey("Space", true);
+  city.Seconds(2.2);
+  input.SetKey("Space", false);
+  // Low over the plaza, facing east into the block beyond the avenue.
+  heli->SetPositionAndRotation(Vec3{20, 4, -20}, Quat::Euler(0, 90, 0));
+  input.SetAxis("Vertical", 1);
+  city.Seconds(4);
+  input.SetAxis("Vertical", 0);
+  EXPECT_LT(heli->Position().x, 60) << "it went through the buildings of the next block";
+  EXPECT_GT(heli->Position().x, 30) << "it crossed the open avenue";
+}
+
 TEST_F(GangCityVehicles, TheTankTurretFollowsTheViewAndTheCannonFires) {
   ASSERT_EQ(city.error, "");
   SceneObject* tank = city.At("Vehicles/Tank");
