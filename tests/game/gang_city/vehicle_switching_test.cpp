@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/runtime_services.h"
+#include "game/gang_city/select_vehicle.h"
 #include "game/gang_city/tank_enter_exit.h"
 #include "packages/bike/bike_control.h"
 #include "packages/car_physics/car_camera.h"
@@ -129,6 +130,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "ExitHeli"}),
     [](const ::testing::TestParamInfo<VehicleCase>& info) { return info.param.name; });
 
+int LiveTraffic(World& world) {
+  std::vector<pkg::TrafficVehicle*> cars;
+  world.FindAllOfType(cars);
+  return static_cast<int>(cars.size());
+}
+
+int DrivableCars(World& world) {
+  std::vector<TankEnterExit*> cars;
+  world.FindAllOfType(cars);
+  int n = 0;
+  for (TankEnterExit* k : cars) n += k->isPhysicsCar;
+  return n;
+}
+
 class GangCityVehicles : public ::testing::Test {
  protected:
   FreshStatics fresh;
@@ -193,20 +208,6 @@ TEST_F(GangCityVehicles, WhileDrivingNoOtherVehicleOffersItself) {
   EXPECT_EQ(city.Director().Player.Get(), car);
   EXPECT_TRUE(city.At("VehicleCams/CarCam")->ActiveSelf());
   EXPECT_FALSE(city.At("VehicleCams/TankCam")->ActiveSelf());
-}
-
-int LiveTraffic(World& world) {
-  std::vector<pkg::TrafficVehicle*> cars;
-  world.FindAllOfType(cars);
-  return static_cast<int>(cars.size());
-}
-
-int DrivableCars(World& world) {
-  std::vector<TankEnterExit*> cars;
-  world.FindAllOfType(cars);
-  int n = 0;
-  for (TankEnterExit* k : cars) n += k->isPhysicsCar;
-  return n;
 }
 
 TEST_F(GangCityVehicles, ATakenOverTrafficCarBecomesOneDrivableCopy) {
@@ -293,6 +294,62 @@ TEST_F(GangCityVehicles, TheHelicopterLiftsOffFliesAndLandsAgain) {
   EXPECT_LT(Distance(heli->Position(), landed), 0.01f) << "landed, it does not slide";
   input.SetKey("LeftShift", false);
   input.SetAxis("Vertical", 0);
+}
+
+// During a mission the street is cleared while he drives; leaving a police car keeps it clear
+// (the police rescue goes on on foot), leaving any other car brings the traffic back.
+TEST_F(GangCityVehicles, LeavingACarDuringAMissionBringsTrafficBackUnlessItIsThePolice) {
+  ASSERT_EQ(city.error, "");
+  city.Seconds(1.2);  // the director finds the traffic a second in
+  GamePlayMissions& d = city.Director();
+  ASSERT_NE(d.Traffic.Get(), nullptr);
+  d.Mission = true;
+  struct Case {
+    const char* car;
+    bool trafficAfterExit;
+  } cases[] = {{"Vehicles/PoliceCar", false}, {"Vehicles/GangCar", true}};
+  for (const Case& c : cases) {
+    SceneObject* car = city.At(c.car);
+    city.StandAt(ExitPointOf(*car));
+    city.Switcher().CarEnter();
+    EXPECT_FALSE(d.Traffic->ActiveSelf()) << c.car;
+    EXPECT_TRUE(car->Child(0)->ActiveSelf()) << "the in-mission marker shows";
+    EXPECT_FALSE(d.CarMissionTriggers->ActiveSelf()) << "no trigger group during a mission";
+    city.Switcher().ExitCar();
+    EXPECT_EQ(d.Traffic->ActiveSelf(), c.trafficAfterExit) << c.car;
+    EXPECT_FALSE(d.TPSPlayerTriggers->ActiveSelf()) << "no on-foot group during a mission";
+    d.Traffic->SetActive(false);
+  }
+}
+
+// The menu buttons put him straight into a fresh copy of the scene's car, or on its bike,
+// as a garage mission; the bike leaves the copy request standing for the next car.
+TEST_F(GangCityVehicles, MenuButtonsDriveAFreshCarOrRideTheBike) {
+  ASSERT_EQ(city.error, "");
+  SceneObject& holder = city.GetWorld().CreateObject("Garage");
+  auto* select = holder.AddComponent<SelectVehicle>();
+  select->_vehicle = city.At("Vehicles/GangCar");
+  select->vehiclePos = city.At("Vehicles/GarageSpot");
+  city.Frames(1);
+  ASSERT_EQ(SelectVehicle::instance.Get(), select);
+  const int cars = DrivableCars(city.GetWorld());
+  select->DriveCar();
+  GamePlayMissions& d = city.Director();
+  EXPECT_TRUE(d.Mission);
+  EXPECT_TRUE(d.GarageMission);
+  EXPECT_TRUE(d.IsDriving);
+  ASSERT_NE(d.Player.Get(), nullptr);
+  EXPECT_NE(d.Player.Get(), select->_vehicle.Get()) << "a copy, not the parked car";
+  EXPECT_NEAR(d.Player->Position().x, select->vehiclePos->Position().x, 0.01f);
+  EXPECT_NEAR(d.Player->Position().y, ControllesSwitcher::kSpawnHeight, 0.01f);
+  EXPECT_EQ(DrivableCars(city.GetWorld()), cars + 1);
+  city.Switcher().ExitCar();
+
+  select->_vehicle = city.At("Vehicles/Bike");
+  select->DriveBike();
+  EXPECT_EQ(d.Player.Get(), city.At("Vehicles/Bike"));
+  EXPECT_TRUE(city.At("Canvas/BikeControls")->ActiveSelf());
+  EXPECT_TRUE(city.Switcher().IsTPSPlayer) << "the next car entry spawns a copy too";
 }
 
 // Flown at a building it stops at the wall instead of passing through.
