@@ -490,7 +490,13 @@ def main():
             restart_loading = obj("RestartLoading", None, [{"type": "FakeLoading", "fields": {
                 "ScreenOrScene": False, "sceneName": "GangCity"}}], None,
                 active=False, template="LoadingScreen")
-            o["children"] = rest + [restart] + huds() + loading + [restart_loading]
+            # The vehicle HUDs sit under the banners, the call and the panels; the fade over all.
+            panels = huds()
+            fade = [c for c in panels if c["name"] == "Fade"]
+            panels = [c for c in panels if c["name"] != "Fade"]
+            at = next(i for i, c in enumerate(rest) if c["name"] == "Home") + 1
+            rest = rest[:at] + [restart] + panels + rest[at:]
+            o["children"] = rest + fade + loading + [restart_loading]
         if o["name"] == "Player":
             for c in o["components"]:
                 if c["type"] == "ThirdPersonInput":
