@@ -242,6 +242,8 @@ def tank():
     return obj("Tank", [24, 0, 4], [
         {"type": "RigidBody", "fields": {"mass": 20000, "drag": 0.05, "angularDrag": 2,
                                          "constraints": 80}},
+        # The hull is drawn on the root: a collider without a renderer shows as a plain box.
+        renderer("Box", [3.0, 1.2, 6.4], green, [0, 1.19, 0], "army_paint"),
         box_collider([3.4, 1.6, 6.6], [0, 1.0, 0]),
         {"type": "TankController", "fields": {"engineSound": "Vehicles/Tank/Engine"}},
         {"type": "TankEnterExit", "fields": {
@@ -250,8 +252,6 @@ def tank():
             "ForPlayerExitTransform": "Vehicles/Tank/ExitPoint"}}], [
         obj("MissionMarker", [0, 4.2, 0], [renderer("Sphere", [0.6, 0.6, 0.6], "#F1C40F",
                                                     None, "marker")], active=False),
-        obj("Hull", components=[renderer("Box", [3.0, 1.2, 6.4], green, [0, 1.19, 0],
-                                         "army_paint")]),
         obj("TrackL", components=[renderer("Box", [0.7, 1.0, 6.8], "#1C1C1C", [-1.55, 0.5, 0],
                                            "tyre")]),
         obj("TrackR", components=[renderer("Box", [0.7, 1.0, 6.8], "#1C1C1C", [1.55, 0.5, 0],
