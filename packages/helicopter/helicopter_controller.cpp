@@ -53,6 +53,17 @@ void HelicopterController::OnEnable() {
   grounded_ = altitude_ <= 0.01f;
 }
 
+void HelicopterController::OnDisable() {
+  if (grounded_) return;
+  SceneObject& self = Object();
+  Vec3 p = self.Position();
+  p.y = GroundBelow();
+  self.SetPosition(p);
+  if (body) body->SetLocalEulerAngles({0, 0, 0});
+  altitude_ = 0;
+  grounded_ = true;
+}
+
 float HelicopterController::GroundBelow() const {
   Vec3 from = Object().Position() + Vec3::Up() * kRayStart;
   const PhysicsService* physics = PhysicsService::Find(GetWorld());

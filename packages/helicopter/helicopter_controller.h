@@ -5,8 +5,9 @@
 // `yawRightButton` (or "Q" and "E") turn it. It lands when it sinks onto the ground
 // below (found by a ray from just under its skids) and then sits there: no drift on the
 // ground. It does not fly into buildings: a move that would put its body (a sphere of
-// `bodyRadius` around the cabin) into a solid collider is not made. Disabled, it holds still
-// where it is.
+// `bodyRadius` around the cabin) into a solid collider is not made. Disabled, it holds still;
+// disabled in the air (its pilot jumped out) it settles at once on the ground below, level,
+// rather than hang there out of everyone's reach.
 //
 // `EngineForce` is the rotor's drive 0..1; it runs up at `spinUpRate` per second while the
 // controller is enabled. Setting it to 0 stops the rotor at once.
@@ -53,6 +54,7 @@ class HelicopterController : public Component {
 
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
   static void Describe(TypeBuilder<HelicopterController>& t);

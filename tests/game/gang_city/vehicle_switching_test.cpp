@@ -296,6 +296,27 @@ TEST_F(GangCityVehicles, TheHelicopterLiftsOffFliesAndLandsAgain) {
   input.SetAxis("Vertical", 0);
 }
 
+// Left in the air, the helicopter settles on the ground below and the gangster lands beside.
+TEST_F(GangCityVehicles, AHelicopterLeftInTheAirSettlesOnTheGround) {
+  ASSERT_EQ(city.error, "");
+  SceneObject* heli = city.At("Vehicles/Helicopter");
+  city.StandAt(ExitPointOf(*heli));
+  city.Switcher().EnterHeli();
+  InputState& input = GetInput(city.GetWorld());
+  input.SetKey("Space", true);
+  city.Seconds(4);
+  input.SetKey("Space", false);
+  ASSERT_GT(heli->Position().y, 8);
+  city.Switcher().ExitHeli();
+  EXPECT_NEAR(heli->Position().y, 0, 0.05f);
+  city.Seconds(1);
+  EXPECT_NEAR(city.Player().Position().y, 0, 0.05f);
+  EXPECT_NEAR(Distance(city.Player().Position(), ExitPointOf(*heli)), 0, 0.2f);
+  city.Frames(3);
+  EXPECT_TRUE(city.Switcher().SlotAt(ControllesSwitcher::kHeli)->EnterButton->ActiveSelf())
+      << "he can fly it again";
+}
+
 // During a mission the street is cleared while he drives; leaving a police car keeps it clear
 // (the police rescue goes on on foot), leaving any other car brings the traffic back.
 TEST_F(GangCityVehicles, LeavingACarDuringAMissionBringsTrafficBackUnlessItIsThePolice) {
