@@ -13,6 +13,7 @@
 #include "game/menus/register_menus.h"
 #include "game/robot_city/register_robot_city.h"
 #include "game/shooter/arena/register_arena.h"
+#include "game/ui_helpers/register_ui_helpers.h"
 #include "packages/register.h"
 
 namespace sc::game {
@@ -28,6 +29,7 @@ void RegisterGameTypes(sc::Registry& registry) {
   RegisterEnemiesTypes(registry);
   RegisterEconomyTypes(registry);
   RegisterGangCityTypes(registry);
+  RegisterUiHelpersTypes(registry);
 }
 
 void InstallGameServices(sc::World& world, const std::string& dataDir) {

@@ -9,6 +9,7 @@
 #include "packages/helicopter/helicopter_controller.h"
 #include "packages/hud_navigation/hud_navigation.h"
 #include "packages/minimap/minimap.h"
+#include "packages/picker_wheel/picker_wheel.h"
 #include "packages/tank/tank_controller.h"
 #include "packages/traffic/traffic_vehicle.h"
 #include "packages/weapon_launcher/weapon_controller.h"
@@ -27,6 +28,7 @@ void RegisterPackageTypes(Registry& registry) {
   RegisterTank(registry);
   RegisterBike(registry);
   RegisterTraffic(registry);
+  RegisterPickerWheel(registry);
 }
 
 }  // namespace sc::pkg

@@ -190,7 +190,7 @@ def traffic():
                 {"type": "TrafficVehicle", "fields": {
                     "waypoints": ["TrafficHolder/Route%d/P%d" % (route, i)
                                   for i in range(len(points))],
-                    "currentWaypoint": nxt}}], None, template="TrafficCar",
+                    "currentWaypoint": nxt}}], None, template="GangTrafficCar",
                 rotation=[0, yaw, 0]))
     return obj("TrafficHolder", None, None, children)
 

@@ -21,6 +21,7 @@
 #include "game/register.h"
 #include "game/robot_city/register_robot_city.h"
 #include "game/shooter/arena/register_arena.h"
+#include "game/ui_helpers/register_ui_helpers.h"
 #include "packages/register.h"
 
 namespace sc::game {
@@ -45,6 +46,7 @@ const Subsystem kSubsystems[] = {
     {"robot_city", RegisterRobotCityTypes},
     {"enemies", RegisterEnemiesTypes},
     {"shooter/arena", RegisterArenaTypes},
+    {"ui_helpers", RegisterUiHelpersTypes},
 };
 
 // Component types declared in the folder's files (not in subfolders that are libraries of
