@@ -9,6 +9,7 @@
 #include "game/boot/register_boot.h"
 #include "game/economy/register_economy.h"
 #include "game/enemies/register_enemies.h"
+#include "game/gang_city/register_gang_city.h"
 #include "game/menus/register_menus.h"
 #include "game/robot_city/register_robot_city.h"
 #include "game/shooter/arena/register_arena.h"
@@ -27,6 +28,7 @@ void RegisterGameTypes(sc::Registry& registry) {
   RegisterArenaTypes(registry);
   RegisterEnemiesTypes(registry);
   RegisterEconomyTypes(registry);
+  RegisterGangCityTypes(registry);
   RegisterUiHelpersTypes(registry);
 }
 

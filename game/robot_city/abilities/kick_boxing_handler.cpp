@@ -3,7 +3,7 @@
 #include "engine/platform/device.h"
 #include "game/ads/ads_manager.h"
 #include "game/common/shown.h"
-#include "game/robot_city/main_manager.h"
+#include "game/robot_city/player_bodies.h"
 
 namespace sc::game {
 
@@ -27,9 +27,7 @@ void KickBoxingHandler::OnTriggerEnter(sc::Collider& other) {
 
 void KickBoxingHandler::ShowRewardedPanelForKungfuStick() {
   SetShown(rewardedPanelForKungfuStick, true);
-  if (MainManager* manager = MainManager::instance.Get()) {
-    SetShown(manager->tpsPlayerCanvas, false);
-  }
+  if (PlayerBodies* bodies = PlayerBodies::Live()) SetShown(bodies->tpsPlayerCanvas, false);
 }
 
 void KickBoxingHandler::OnKungfuStickYesClick() {

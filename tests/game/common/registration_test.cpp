@@ -16,6 +16,7 @@
 #include "game/boot/register_boot.h"
 #include "game/economy/register_economy.h"
 #include "game/enemies/register_enemies.h"
+#include "game/gang_city/register_gang_city.h"
 #include "game/menus/register_menus.h"
 #include "game/register.h"
 #include "game/robot_city/register_robot_city.h"
@@ -41,6 +42,7 @@ const Subsystem kSubsystems[] = {
     {"ads", RegisterAdsTypes},
     {"menus", RegisterMenusTypes},
     {"economy", RegisterEconomyTypes, nullptr, {"LevelReward"}},
+    {"gang_city", RegisterGangCityTypes},
     {"robot_city", RegisterRobotCityTypes},
     {"enemies", RegisterEnemiesTypes},
     {"shooter/arena", RegisterArenaTypes},
