@@ -4,6 +4,7 @@
 
 #include "app/window/collider_shapes.h"
 #include "app/window/name_color.h"
+#include "app/window/surface_look.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
@@ -33,7 +34,9 @@ Color Tinted(Color base, Color tint) {
 void AddRenderer(const Renderer& r, DrawList& out) {
   const SceneObject& o = r.Object();
   const std::string& name = r.Material().empty() ? o.Tag() : r.Material();
-  Color color = Tinted(ColorForName(name), r.color);
+  const SurfaceLook look = LookForMaterial(name);
+  Color color = Tinted(look.color, r.color);
+  const std::size_t first = out.items.size();
   Vec3 centre = o.TransformPoint(r.center);
   Quat q = o.Rotation();
   Vec3 s = o.LossyScale();
@@ -52,6 +55,10 @@ void AddRenderer(const Renderer& r, DrawList& out) {
     case RenderShape::Mesh:  // a mesh shows as its bounds
       out.AddShape(ShapeKind::Cube, centre, q, Scale(r.size, s), color);
       break;
+  }
+  for (std::size_t i = first; i < out.items.size(); ++i) {
+    out.items[i].surface = look.surface;
+    out.items[i].castShadow = r.castShadows && look.surface != Surface::Glow;
   }
 }
 
@@ -123,13 +130,16 @@ struct Visit {
 };
 
 // The device's quality level shapes the light, so a player who changes the graphics setting
-// sees it: up to Medium the view is lit flat, High shades as the light says, and above High
-// the shading is deeper.
-void ApplyQuality(int level, ViewLight& light) {
+// sees it: the lowest levels are lit flat without shadows, Medium and High shade and cast
+// shadows as the light says, and above High the shading is deeper.
+void ApplyQuality(int level, DrawList& out) {
+  constexpr int kMedium = 2;
   constexpr int kHigh = 3;
-  if (level < kHigh) {
+  ViewLight& light = out.light;
+  if (level < kMedium) {
     light.intensity *= 0.25f;
     light.ambient = {0.8f, 0.8f, 0.82f, 1};
+    out.shadows = false;
   } else if (level > kHigh) {
     light.intensity *= 1.15f;
     light.ambient = {0.22f, 0.24f, 0.3f, 1};
@@ -144,7 +154,7 @@ void SceneCollector::Collect(const World& world, DrawList& out) {
   Visit visit{out, renderers_, debug_};
   world.ForEachObject(visit, false);
   if (const Device* device = world.GetService<Device>())
-    ApplyQuality(device->QualityLevel(), out.light);
+    ApplyQuality(device->QualityLevel(), out);
 }
 
 }  // namespace sc::app
