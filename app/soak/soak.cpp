@@ -52,54 +52,65 @@ class ScratchData {
 };
 
 struct SoakRun {
+  SoakRun(const SoakOptions& o, SoakWatch& w) : options(o), watch(w) {}
+
   const SoakOptions& options;
-  Runtime& rt;
-  ScriptRunner& runner;
   SoakWatch& watch;
-  std::ostringstream& runnerErrors;
+  // The session running now: the app from its start to its quit.
+  Runtime* rt = nullptr;
+  ScriptRunner* runner = nullptr;
+  std::ostringstream* runnerErrors = nullptr;
   std::vector<std::string> visited;
+  size_t scenesInBuild = 0;
   int64_t lastSceneChange = 0;
+  int64_t frames = 0;  // over every session
   long actions = 0;
+  int sessions = 0;
+  bool warm = false;
   std::deque<std::string> history;
   std::string breach;
 
-  int64_t Frame() { return rt.GetWorld().Time().FrameCount(); }
+  int64_t Frame() { return rt->GetWorld().Time().FrameCount(); }
 
   void Record(const std::string& line, const std::string& error) {
-    history.push_back(fmt::format("frame {}: {}", Frame(), line));
+    history.push_back(fmt::format("session {} frame {}: {}", sessions, Frame(), line));
     if (history.size() > kHistory) history.pop_front();
     ++actions;
     if (!error.empty() && breach.empty()) {
-      breach = "the game refused \"" + line + "\": " + error + " " + runnerErrors.str();
+      breach = "the game refused \"" + line + "\": " + error + " " + runnerErrors->str();
     }
   }
 
-  // Runs `frames` frames, checking the invariants on every whole game second.
-  void Step(long frames) {
-    for (long n = 0; n < frames && breach.empty(); ++n) {
+  // Runs `frames` frames, checking the invariants on every whole game second. The game's own
+  // QUIT ends the session as it closes the window.
+  void Step(long count) {
+    for (long n = 0; n < count && breach.empty(); ++n) {
       const int64_t before = Frame();
-      runner.Frames(1);
+      runner->Frames(1);
+      if (runner->QuitRequested()) return;
+      if (Frame() == before) {
+        breach = "the frame loop stopped";
+        return;
+      }
+      ++frames;
       watch.FrameDone();
-      if (Frame() % kFramesPerCheck == 0) breach = watch.Check(rt, before);
+      if (Frame() % kFramesPerCheck == 0) breach = watch.Check(*rt, before);
     }
   }
 
   void Loop(SoakMonkey& monkey, WallClock::time_point end, WallClock::time_point warmUp) {
-    bool warm = false;
-    while (breach.empty() && WallClock::now() < end) {
+    while (breach.empty() && !runner->QuitRequested() && WallClock::now() < end) {
       std::string error;
       std::string line = Frame() - lastSceneChange > kFramesPerScene
                              ? monkey.LoadNextScene(visited, error)
                              : monkey.Act(error);
       Record(line, error);
       Step(monkey.FramesToNext());
-      const bool everyScene = visited.size() >= rt.Scenes().BuildList().size();
-      if (!warm && WallClock::now() >= warmUp && everyScene) {
+      if (!warm && WallClock::now() >= warmUp && visited.size() >= scenesInBuild) {
         watch.EndWarmUp();
         warm = true;
       }
     }
-    if (!warm && breach.empty()) watch.EndWarmUp();
   }
 };
 
@@ -110,13 +121,17 @@ std::string RepeatCommand(const SoakOptions& o) {
 }
 
 void PrintSummary(const SoakRun& run, const SoakOptions& o, const SoakMemory& m) {
+  const std::string growth =
+      m.rssAfterWarmUp == 0
+          ? std::string("no warm-up reached")
+          : fmt::format("growth {:.1f} MB after warm-up (live heap {:.1f} MB -> {:.1f} MB)",
+                        Mb(m.rss - m.rssAfterWarmUp), Mb(m.heapAfterWarmUp), Mb(m.heap));
   std::printf(
-      "soak: %.0f s, seed %llu, %lld frames, scenes visited %zu/%zu, actions %ld, peak RSS "
-      "%.1f MB, growth %.1f MB after warm-up (live heap %.1f MB -> %.1f MB): %s\n",
-      o.seconds, static_cast<unsigned long long>(o.seed),
-      static_cast<long long>(run.rt.GetWorld().Time().FrameCount()), run.visited.size(),
-      run.rt.Scenes().BuildList().size(), run.actions, Mb(m.peakRss), Mb(m.rss - m.rssAfterWarmUp),
-      Mb(m.heapAfterWarmUp), Mb(m.heap), run.breach.empty() ? "ok" : "BREACH");
+      "soak: %.0f s, seed %llu, %lld frames in %d sessions, scenes visited %zu/%zu, "
+      "actions %ld, peak RSS %.1f MB, %s: %s\n",
+      o.seconds, static_cast<unsigned long long>(o.seed), static_cast<long long>(run.frames),
+      run.sessions, run.visited.size(), run.scenesInBuild, run.actions, Mb(m.peakRss),
+      growth.c_str(), run.breach.empty() ? "ok" : "BREACH");
   if (run.breach.empty()) return;
   std::printf("soak: breach: %s\nrepeat: %s\nlast actions:\n", run.breach.c_str(),
               RepeatCommand(o).c_str());
@@ -135,31 +150,51 @@ RuntimeConfig MakeConfig(const SoakOptions& o, const std::string& dataDir) {
   return config;
 }
 
-int Soak(const SoakOptions& o, const std::string& dataDir, SoakWatch& watch) {
-  const auto start = WallClock::now();
-  const auto seconds = std::chrono::duration<double>(o.seconds);
-  const auto end = start + std::chrono::duration_cast<WallClock::duration>(seconds);
-  const auto warmUp = start + std::chrono::duration_cast<WallClock::duration>(seconds / 4);
-  Runtime rt(MakeConfig(o, dataDir));
+// One run of the app from its start to its quit (the game's QUIT, or the end of the soak).
+// A later session starts on the store the earlier one left, as a player's restart does.
+bool Session(SoakRun& run, const std::string& dataDir, WallClock::time_point end,
+             WallClock::time_point warmUp) {
+  Runtime rt(MakeConfig(run.options, dataDir));
   std::ostringstream out, errors;
   ScriptRunner runner(rt, kFps, out, errors);
   AddGameCommands(runner, rt);
-  SoakRun run{o, rt, runner, watch, errors, {}, 0, 0, {}, {}};
+  run.rt = &rt;
+  run.runner = &runner;
+  run.runnerErrors = &errors;
   rt.Scenes().SceneLoaded.Subscribe([&](const std::string& name) {
     run.lastSceneChange = run.Frame();
     if (std::find(run.visited.begin(), run.visited.end(), name) == run.visited.end()) {
       run.visited.push_back(name);
     }
   });
-  if (!rt.Start("")) {
-    std::fprintf(stderr, "soak: the first scene did not load\n");
-    return 2;
-  }
-  SoakMonkey monkey(rt, runner, o.seed);
-  try {
+  const bool started = rt.Start("");
+  if (started) {
+    run.scenesInBuild = rt.Scenes().BuildList().size();
+    SoakMonkey monkey(rt, runner, run.options.seed + static_cast<uint64_t>(run.sessions));
+    ++run.sessions;
     run.Loop(monkey, end, warmUp);
     rt.Quit();
-    if (run.breach.empty()) run.breach = watch.Check(rt, -1);
+    if (run.breach.empty()) run.breach = run.watch.Check(rt, -1);
+  }
+  run.rt = nullptr;
+  run.runner = nullptr;
+  run.runnerErrors = nullptr;
+  return started;
+}
+
+int Soak(const SoakOptions& o, const std::string& dataDir, SoakWatch& watch) {
+  const auto start = WallClock::now();
+  const auto seconds = std::chrono::duration<double>(o.seconds);
+  const auto end = start + std::chrono::duration_cast<WallClock::duration>(seconds);
+  const auto warmUp = start + std::chrono::duration_cast<WallClock::duration>(seconds / 4);
+  SoakRun run(o, watch);
+  try {
+    while (run.breach.empty() && WallClock::now() < end) {
+      if (!Session(run, dataDir, end, warmUp)) {
+        std::fprintf(stderr, "soak: the first scene did not load\n");
+        return 2;
+      }
+    }
   } catch (const std::exception& e) {
     run.breach = std::string("an exception: ") + e.what();
   }

@@ -83,7 +83,8 @@ void TouchControls::DrawLookPad(ImDrawList& draw, float scale, float width, floa
   float size = std::max(13.0f, 18 * scale);
   const char* label = "LOOK";
   ImVec2 text = font->CalcTextSizeA(size, 1e9f, 0, label);
-  draw.AddText(font, size, ImVec2((a.x + b.x - text.x) * 0.5f, (a.y + b.y - text.y) * 0.5f),
+  // At the top edge, clear of the buttons that sit on the pad.
+  draw.AddText(font, size, ImVec2((a.x + b.x - text.x) * 0.5f, a.y + 10 * scale),
                IM_COL32(255, 255, 255, 120), label);
 }
 

@@ -8,20 +8,10 @@
 #include <limits>
 #include <utility>
 
-#include "engine/core/log.h"
-#include "engine/prefs/atomic_file.h"
 #include "engine/prefs/prefs_json.h"
 #include "engine/prefs/prefs_writer.h"
 
 namespace sc {
-namespace {
-
-// Clocks summed from frame deltas land a hair short of the interval; do not wait a frame more.
-constexpr double kClockSlack = 1e-9;
-
-std::string QuotedPath(const std::filesystem::path& file) { return "\"" + file.string() + "\""; }
-
-}  // namespace
 
 size_t PreferenceStore::KeyHash::operator()(std::string_view key) const noexcept {
   return std::hash<std::string_view>{}(key);
@@ -237,153 +227,6 @@ std::vector<PrefEntry> PreferenceStore::Entries() const {
     entries.push_back(PrefEntry{slot->first, v.type, v.i, v.f, v.s});
   }
   return entries;
-}
-
-bool PreferenceStore::Write() {
-  if (file_.empty()) {
-    dirty_ = false;
-    return true;
-  }
-  if (detached_) return false;  // said once, by Load
-  buffer_.clear();
-  Serialize(buffer_);
-  buffer_.push_back('\n');
-  std::string error;
-  if (!WriteFileAtomically(file_, buffer_, error)) {
-    Log::Warning("prefs: could not save " + QuotedPath(file_) + ": " + error);
-    return false;
-  }
-  dirty_ = false;
-  return true;
-}
-
-bool PreferenceStore::UsesWriter() const {
-  return mode_ != SaveMode::Now && !file_.empty() && !detached_;
-}
-
-void PreferenceStore::HandOver() {
-  if (!writer_) writer_ = std::make_unique<PrefsWriter>(file_);
-  buffer_.clear();
-  Serialize(buffer_);
-  buffer_.push_back('\n');
-  requested_ = writer_->Submit(buffer_);
-  dirty_ = false;
-}
-
-void PreferenceStore::CollectWrites() {
-  if (!writer_ || reported_ == requested_) return;  // nothing on its way: not even a lock
-  PrefsWriter::Status status = writer_->GetStatus();
-  if (status.attempted <= reported_) return;
-  reported_ = status.attempted;
-  lastWriteOk_ = status.written == status.attempted;
-  if (lastWriteOk_) return;
-  Log::Warning("prefs: could not save " + QuotedPath(file_) + ": " + status.error);
-  // The state it carried is not on disk; unless a newer request carries it, try again.
-  if (status.attempted == requested_) dirty_ = true;
-}
-
-bool PreferenceStore::WaitForWrites() {
-  if (!writer_ || reported_ == requested_) return lastWriteOk_ || !writer_;
-  writer_->Wait(requested_);
-  CollectWrites();
-  return lastWriteOk_;
-}
-
-void PreferenceStore::Persist() {
-  if (!UsesWriter()) {
-    Write();
-    return;
-  }
-  HandOver();
-  if (mode_ == SaveMode::Lockstep) WaitForWrites();
-}
-
-bool PreferenceStore::Save() {
-  if (haveClock_) lastWrite_ = lastTick_;
-  if (!UsesWriter()) return Write();
-  HandOver();
-  return WaitForWrites();
-}
-
-void PreferenceStore::RequestSave() {
-  if (haveClock_) lastWrite_ = lastTick_;
-  Persist();
-}
-
-void PreferenceStore::Tick(double realSeconds) {
-  CollectWrites();
-  // The first tick starts the interval; so does a clock that went backwards.
-  if (!haveClock_ || realSeconds < lastWrite_) {
-    haveClock_ = true;
-    lastWrite_ = realSeconds;
-  }
-  lastTick_ = realSeconds;
-  if (!dirty_ || realSeconds - lastWrite_ < kAutosaveInterval - kClockSlack) return;
-  lastWrite_ = realSeconds;
-  Persist();
-}
-
-LoadResult PreferenceStore::LoadEntries(const std::string& text, LoadMode mode,
-                                        std::string& error) {
-  std::vector<std::pair<std::string, PrefValue>> entries;
-  std::vector<DroppedPref> dropped;
-  if (!ParsePrefsJson(text, entries, dropped, error)) return LoadResult::Corrupt;
-  values_.reserve(entries.size());
-  for (auto& [key, value] : entries) values_.insert_or_assign(std::move(key), std::move(value));
-  if (dropped.empty()) return LoadResult::Loaded;
-  for (const DroppedPref& d : dropped) {
-    std::string key;
-    AppendJsonString(key, d.key);
-    Log::Error("prefs: dropped " + key + " from " + QuotedPath(file_) + ": " + d.reason);
-  }
-  if (mode == LoadMode::ReadOnly) return LoadResult::KeysDropped;
-  // The next save writes the file without them; keep the file as it was for a rescue.
-  std::string asideError;
-  std::filesystem::path copy = CopyFileAside(file_, text, asideError);
-  Log::Error("prefs: loaded " + QuotedPath(file_) + " without " + std::to_string(dropped.size()) +
-             (dropped.size() == 1 ? " key; " : " keys; ") +
-             (copy.empty() ? "could not keep a copy (" + asideError + ")"
-                           : "the file as it was is kept as " + QuotedPath(copy)));
-  return LoadResult::KeysDropped;
-}
-
-bool PreferenceStore::Load(LoadMode mode) {
-  if (file_.empty()) return true;
-  WaitForWrites();
-  values_.clear();
-  sortedValid_ = false;
-  dirty_ = false;
-  detached_ = false;
-  std::string text;
-  std::string error;
-  ReadFileResult read = ReadWholeFile(file_, text, error);
-  if (read == ReadFileResult::Missing) {
-    lastLoad_ = LoadResult::Missing;
-    return true;
-  }
-  if (read != ReadFileResult::Ok) {
-    // It may hold every bit of progress and only be out of reach for now: never touch it.
-    lastLoad_ = LoadResult::Unreadable;
-    detached_ = mode == LoadMode::Repair;
-    Log::Error("prefs: " + error + "; running on an in-memory store" +
-               (detached_ ? " and saving nothing over the file" : ""));
-    return false;
-  }
-  lastLoad_ = LoadEntries(text, mode, error);
-  if (lastLoad_ != LoadResult::Corrupt) return lastLoad_ == LoadResult::Loaded;
-  values_.clear();
-  if (mode == LoadMode::ReadOnly) {
-    Log::Error("prefs: cannot load " + QuotedPath(file_) + ": " + error + "; left it as it is");
-    return false;
-  }
-  // Move the bad file out of the way of the next save, for whoever wants to rescue it.
-  std::string asideError;
-  std::filesystem::path aside = SetFileAside(file_, asideError);
-  std::string where = aside.empty() ? "could not keep it aside (" + asideError + ")"
-                                    : "kept it as " + QuotedPath(aside);
-  Log::Error("prefs: cannot load " + QuotedPath(file_) + ": " + error + "; " + where +
-             " and started empty");
-  return false;
 }
 
 }  // namespace sc

@@ -64,6 +64,9 @@ class AdsManager : public sc::Component {
   void OnDestroy() override;
 
   virtual void ShowAdmobInterstitial();
+  // Shows the rewarded video if one is ready. `adCallback` runs once, on the main thread the
+  // frame after the player earned that video's reward; with no video ready, or for a video
+  // closed before its reward, it is dropped and never runs.
   virtual void ShowRewardedAD(std::function<void()> adCallback);
   virtual bool isAdmobRewardedVideoAvailable();
   virtual void ShowBannerAdLeft();

@@ -1,7 +1,5 @@
 #include "game/menus/player_skin_handler.h"
 
-#include "game/boot/data_handler.h"
-
 namespace sc::game {
 
 namespace {
@@ -10,17 +8,18 @@ constexpr int kLastCountedSecond = 180;
 }  // namespace
 
 void PlayerSkinHandler::Start() {
-  dataHandler_ = DataHandler::Instance(GetWorld());
+  achievementsAndVCHandler = &AchievementsAndVCHandler::Get(GetWorld());
   StartRoutine(CountDriveTime());
 }
 
 sc::Routine PlayerSkinHandler::CountDriveTime() {
   while (true) {
     co_await sc::WaitForSeconds(1);
-    if (!dataHandler_) co_return;
-    int32_t& seconds = dataHandler_->inGameData.DriveMonsterTruck3min;
+    AchievementsAndVCHandler* counters = achievementsAndVCHandler.Get();
+    if (!counters) co_return;
+    const int seconds = counters->DriveMonsterTruck3min();
     if (seconds > kLastCountedSecond) co_return;
-    ++seconds;
+    counters->DriveMonsterTruck3min(seconds + 1);
   }
 }
 

@@ -32,18 +32,22 @@ TEST_F(PrefsAutosave, WritesOnlyWhenDirtyAndFiveSecondsApart) {
       {31.0, 30, false, false},  // the same value again is no change
       {40.0, -1, false, false},  //
   };
-  PreferenceStore store(Path("prefs.json"));
-  for (const Frame& f : frames) {
-    SCOPED_TRACE(f.clock);
-    std::filesystem::remove(Path("prefs.json"));
-    if (f.setCoins >= 0) store.SetInt("TotalCoins", f.setCoins);
-    store.Tick(f.clock);
-    ASSERT_EQ(std::filesystem::exists(Path("prefs.json")), f.writes);
-    EXPECT_EQ(store.IsDirty(), f.dirtyAfter);
-    if (f.writes) {
-      PreferenceStore loaded(Path("prefs.json"));
-      ASSERT_TRUE(loaded.Load());
-      EXPECT_EQ(loaded.GetInt("TotalCoins"), store.GetInt("TotalCoins"));
+  // The writer thread in lockstep must keep the same schedule as a write on the caller.
+  for (SaveMode mode : {SaveMode::Now, SaveMode::Lockstep}) {
+    PreferenceStore store(Path("prefs.json"));
+    store.SetSaveMode(mode);
+    for (const Frame& f : frames) {
+      SCOPED_TRACE(std::to_string(f.clock) + (mode == SaveMode::Now ? "" : " lockstep"));
+      std::filesystem::remove(Path("prefs.json"));
+      if (f.setCoins >= 0) store.SetInt("TotalCoins", f.setCoins);
+      store.Tick(f.clock);
+      ASSERT_EQ(std::filesystem::exists(Path("prefs.json")), f.writes);
+      EXPECT_EQ(store.IsDirty(), f.dirtyAfter);
+      if (f.writes) {
+        PreferenceStore loaded(Path("prefs.json"));
+        ASSERT_TRUE(loaded.Load());
+        EXPECT_EQ(loaded.GetInt("TotalCoins"), store.GetInt("TotalCoins"));
+      }
     }
   }
 }

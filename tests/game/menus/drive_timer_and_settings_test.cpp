@@ -1,6 +1,7 @@
 // The drive timer's cap and the robot-city settings' conversions and car controls.
 #include "engine/core/log.h"
 #include "game/boot/data_handler.h"
+#include "game/economy/achievements_and_vc_handler.h"
 #include "game/menus/player_skin_handler.h"
 #include "game/menus/sensitivity_handler.h"
 #include "game/menus/settings.h"
@@ -14,6 +15,7 @@ class DriveTimerTest : public HubWorld {
  protected:
   ~DriveTimerTest() override {
     if (DataHandler* d = DataHandler::ExistingInstance()) world.Destroy(&d->Object());
+    AchievementsAndVCHandler::Instance = nullptr;
   }
   int32_t& Seconds() { return DataHandler::Instance(world)->inGameData.DriveMonsterTruck3min; }
   SceneObject& Timer() {
