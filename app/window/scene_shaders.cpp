@@ -71,6 +71,7 @@ float Shadow() {
 
 vec3 Facade(vec3 base, bool glass, out vec3 emit) {
   emit = vec3(0.0);
+  if (vSize.y < 6.0) return base;  // a wall or a kerb, not a building of two floors
   vec3 an = abs(vLocalNormal);
   if (an.y > 0.5) {
     vec2 edge = 0.5 * vSize.xz - abs(vLocal.xz);
