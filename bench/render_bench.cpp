@@ -10,6 +10,7 @@
 #include "app/window/draw_list.h"
 #include "app/window/gl_renderer.h"
 #include "app/window/gl_window.h"
+#include "app/window/instance_batch.h"
 #include "app/window/scene_collect.h"
 #include "engine/platform/device.h"
 #include "tests/support/robot_city_drive.h"
@@ -62,5 +63,31 @@ void BM_Render_CityFrame(benchmark::State& state) {
   state.counters["shapes"] = Counter(static_cast<double>(items), Counter::kAvgIterations);
 }
 BENCHMARK(BM_Render_CityFrame)->Unit(benchmark::kMicrosecond);
+
+// The part of a frame that is this game's own code whatever the driver: walking the scene
+// into a draw list and packing the instance stream. On a software GL the driver's share of
+// BM_Render_CityFrame (vertex shading runs on the calling thread) hides it.
+void BM_Render_CityCollect(benchmark::State& state) {
+  sc::test::RobotCityDrive drive(STEELCITY_SOURCE_DIR "/content");
+  if (!drive.error.empty()) {
+    state.SkipWithError(drive.error.c_str());
+    return;
+  }
+  sc::app::SceneCollector collector;
+  sc::app::DrawList list;
+  sc::app::InstanceBatch batch;
+  int frame = 0;
+  for (auto _ : state) {
+    collector.Collect(drive.GetWorld(), list);
+    batch.Pack(list.items);
+    benchmark::DoNotOptimize(batch.Data().data());
+    state.PauseTiming();
+    drive.Step();
+    if (++frame % 30 == 0) drive.Keep();
+    state.ResumeTiming();
+  }
+  state.counters["shapes"] = static_cast<double>(list.items.size());
+}
+BENCHMARK(BM_Render_CityCollect)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,12 +4,14 @@
 
 #include "app/window/collider_shapes.h"
 #include "app/window/name_color.h"
+#include "app/window/particle_draw.h"
 #include "app/window/surface_look.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -112,6 +114,9 @@ struct Visit {
     if (auto* l = o.GetComponent<LineRenderer>(); l && l->IsActiveAndEnabled()) {
       AddLineRenderer(*l, out);
       drew = true;
+    }
+    if (auto* p = o.GetComponent<ParticleSystem>(); p && p->IsActiveAndEnabled()) {
+      AddParticles(*p, out);
     }
     if (auto* c = o.GetComponent<Camera>(); c && !haveCamera && c->IsActiveAndEnabled()) {
       UseCamera(*c, out);

@@ -43,6 +43,7 @@ constexpr std::array kTable = {
     Make("taillight", Surface::Glow, {0.95f, 0.12f, 0.10f, 1}),
     Make("robot_joint", Surface::Plain, {0.30f, 0.32f, 0.36f, 1}),
     Make("robot_trim", Surface::Plain, {0.55f, 0.57f, 0.60f, 1}),
+    Make("nitro_flame", Surface::Glow, {0.35f, 0.75f, 1.0f, 1}),
     Make("robot_eye", Surface::Glow, {0.35f, 0.90f, 1.0f, 1}),
 };
 
