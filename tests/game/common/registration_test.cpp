@@ -15,6 +15,7 @@
 #include "game/boot/boot_save_types.h"
 #include "game/boot/register_boot.h"
 #include "game/economy/register_economy.h"
+#include "game/enemies/register_enemies.h"
 #include "game/menus/register_menus.h"
 #include "game/register.h"
 #include "game/robot_city/register_robot_city.h"
@@ -40,6 +41,7 @@ const Subsystem kSubsystems[] = {
     {"menus", RegisterMenusTypes},
     {"economy", RegisterEconomyTypes, nullptr, {"LevelReward"}},
     {"robot_city", RegisterRobotCityTypes},
+    {"enemies", RegisterEnemiesTypes},
     {"shooter/arena", RegisterArenaTypes},
 };
 
