@@ -33,8 +33,7 @@ void AppendLine(std::vector<float>& out, Vec3 p, Color c) {
 
 void InstanceAttribute(int location, int size, std::size_t floatOffset) {
   glEnableVertexAttribArray(static_cast<GLuint>(location));
-  glVertexAttribPointer(static_cast<GLuint>(location), size, GL_FLOAT, GL_FALSE,
-                        kInstanceStride,
+  glVertexAttribPointer(static_cast<GLuint>(location), size, GL_FLOAT, GL_FALSE, kInstanceStride,
                         reinterpret_cast<const void*>(floatOffset * sizeof(float)));
   glVertexAttribDivisor(static_cast<GLuint>(location), 1);
 }
@@ -61,8 +60,8 @@ bool GlRenderer::BuildPrograms(std::string& error) {
         scene_.Uniform("uAmbient"),  scene_.Uniform("uEye"),
         scene_.Uniform("uFogColor"), scene_.Uniform("uFogDensity"),
         scene_.Uniform("uShadows"),  scene_.Uniform("uShadowMap")};
-  sk_ = {sky_.Uniform("uForward"), sky_.Uniform("uRight"),   sky_.Uniform("uUp"),
-         sky_.Uniform("uTan"),     sky_.Uniform("uZenith"),  sky_.Uniform("uHorizon"),
+  sk_ = {sky_.Uniform("uForward"), sky_.Uniform("uRight"),  sky_.Uniform("uUp"),
+         sky_.Uniform("uTan"),     sky_.Uniform("uZenith"), sky_.Uniform("uHorizon"),
          sky_.Uniform("uToSun")};
   depthLightViewProj_ = depth_.Uniform("uLightViewProj");
   lineViewProj_ = line_.Uniform("uViewProj");
@@ -160,8 +159,8 @@ void GlRenderer::UploadInstances() {
   const std::vector<float>& data = batch_.Data();
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   // Orphan and refill: the driver hands back fresh storage instead of waiting on the GPU.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)),
-               data.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+               GL_STREAM_DRAW);
 }
 
 // A shape's group starts at its own offset in the shared stream, so the pointers move to it
@@ -182,8 +181,7 @@ void GlRenderer::DrawShapes(bool castersOnly) {
     const int count = castersOnly ? range.casters : range.count;
     if (count == 0) continue;
     BindInstances(meshes_[k], range.first);
-    glDrawElementsInstanced(GL_TRIANGLES, meshes_[k].indexCount, GL_UNSIGNED_INT, nullptr,
-                            count);
+    glDrawElementsInstanced(GL_TRIANGLES, meshes_[k].indexCount, GL_UNSIGNED_INT, nullptr, count);
     ++drawCalls_;
   }
 }
@@ -218,8 +216,8 @@ void GlRenderer::DrawSky(const DrawList& list, float aspect, Color zenith, Color
   glEnable(GL_DEPTH_TEST);
 }
 
-void GlRenderer::DrawScene(const DrawList& list, const Mat4& viewProjection,
-                           const Mat4& lightVp, Color fog, bool shadows) {
+void GlRenderer::DrawScene(const DrawList& list, const Mat4& viewProjection, const Mat4& lightVp,
+                           Color fog, bool shadows) {
   const ViewCamera& cam = list.camera;
   const ViewLight& light = list.light;
   glUseProgram(scene_.Id());
@@ -277,8 +275,8 @@ void GlRenderer::Draw(const DrawList& list, int width, int height, int shakeX, i
   UploadInstances();
   const bool shadows = shadowsReady_ && list.shadows && !cam.orthographic;
   const Vec3 ahead = cam.position + (cam.rotation * Vec3::Forward()) * kShadowFocusAhead;
-  const Mat4 lightVp = shadowMap_.LightViewProjection({ahead.x, 0, ahead.z},
-                                                      list.light.direction, kShadowHalfExtent);
+  const Mat4 lightVp = shadowMap_.LightViewProjection({ahead.x, 0, ahead.z}, list.light.direction,
+                                                      kShadowHalfExtent);
   if (shadows) DrawShadowPass(lightVp);
   glViewport(vx, vy, vw, vh);
   const float aspect = static_cast<float>(vw) / static_cast<float>(vh);

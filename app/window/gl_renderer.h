@@ -54,8 +54,8 @@ class GlRenderer {
   void DrawShapes(bool castersOnly);
   void DrawShadowPass(const Mat4& lightViewProjection);
   void DrawSky(const DrawList& list, float aspect, Color zenith, Color horizon);
-  void DrawScene(const DrawList& list, const Mat4& viewProjection, const Mat4& lightVp,
-                 Color fog, bool shadows);
+  void DrawScene(const DrawList& list, const Mat4& viewProjection, const Mat4& lightVp, Color fog,
+                 bool shadows);
   void DrawLines(GLuint vao, GLsizei count, const Mat4& viewProjection);
   void StreamLines(const std::vector<LineVertex>& lines);
 

@@ -10,9 +10,7 @@
 namespace sc::app {
 namespace {
 
-constexpr float kSpeed = 2.5f;      // metres per second, the fastest particle
-constexpr float kStartSize = 0.22f;  // metres
-constexpr float kEndSize = 0.04f;
+constexpr float kPuffSize = 0.5f;       // metres
 constexpr float kShortestLife = 0.05f;  // seconds: a zero lifetime still shows a flash
 
 // 0..1 from a particle index and a channel; a fixed scramble, not a random source.
@@ -42,18 +40,23 @@ void AddParticles(const ParticleSystem& system, DrawList& out) {
   const Quat q = o.Rotation();
   const float life = std::max(system.startLifetime, kShortestLife);
   const float time = system.Time();
-  Color color = system.startColor;
-  color.a = 1;
+  const Color start = system.startColor;
+  const Color end = system.fadeToEndColor ? system.endColor : start;
+  // Big particles are puffs (smoke, flame, blast), small ones sparks.
+  const ShapeKind shape =
+      std::max(system.startSize, system.endSize) >= kPuffSize ? ShapeKind::Sphere : ShapeKind::Cube;
   for (int i = 0; i < count; ++i) {
     const auto index = static_cast<std::uint32_t>(i);
     // Ages spread evenly over a lifetime: a steady stream rather than pulses.
     const float age = std::fmod(time + life * static_cast<float>(i) / static_cast<float>(count),
                                 life);
     const float k = age / life;
-    const float speed = kSpeed * (0.35f + 0.65f * Unit(index, 3));
+    const float speed = system.startSpeed * (0.35f + 0.65f * Unit(index, 3));
     const Vec3 p = origin + (q * Direction(index)) * (speed * age);
-    const float size = kStartSize + (kEndSize - kStartSize) * k;
-    out.AddShape(ShapeKind::Cube, p, q, {size, size, size}, color);
+    const float size = system.startSize + (system.endSize - system.startSize) * k;
+    const Color color{start.r + (end.r - start.r) * k, start.g + (end.g - start.g) * k,
+                      start.b + (end.b - start.b) * k, 1};
+    out.AddShape(shape, p, q, {size, size, size}, color);
     out.items.back().surface = Surface::Glow;
     out.items.back().castShadow = false;
   }

@@ -53,6 +53,9 @@ void AddRenderer(const Renderer& r, DrawList& out) {
       out.AddCapsule(centre, q, radius, r.size.y * std::fabs(s.y), color);
       break;
     }
+    case RenderShape::Cylinder:
+      out.AddShape(ShapeKind::Cylinder, centre, q, Scale(r.size, s), color);
+      break;
     case RenderShape::Box:
     case RenderShape::Mesh:  // a mesh shows as its bounds
       out.AddShape(ShapeKind::Cube, centre, q, Scale(r.size, s), color);
@@ -158,8 +161,7 @@ void SceneCollector::Collect(const World& world, DrawList& out) {
   out.grid = debug_;
   Visit visit{out, renderers_, debug_};
   world.ForEachObject(visit, false);
-  if (const Device* device = world.GetService<Device>())
-    ApplyQuality(device->QualityLevel(), out);
+  if (const Device* device = world.GetService<Device>()) ApplyQuality(device->QualityLevel(), out);
 }
 
 }  // namespace sc::app

@@ -57,19 +57,24 @@ out vec4 fragColor;
 
 float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
 
-float Shadow() {
+// `facing` is the cosine between the surface and the light: a wall the light grazes needs a
+// larger depth bias, or it shadows itself in speckles.
+float Shadow(float facing) {
   if (uShadows == 0) return 1.0;
+  float bias = mix(0.006, 0.0015, clamp(facing, 0.0, 1.0));
   vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
   float sum = 0.0;
   for (int x = -1; x <= 1; ++x)
     for (int y = -1; y <= 1; ++y)
-      sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * texel, p.z - 0.0015));
+      sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * texel, p.z - bias));
   return sum / 9.0;
 }
 
-vec3 Facade(vec3 base, bool glass, out vec3 emit) {
+// `cells` is how many window cells one pixel spans; far away, where a pixel covers a
+// window or more, the rows blend into their average instead of sparkling.
+vec3 Facade(vec3 base, bool glass, float cells, out vec3 emit) {
   emit = vec3(0.0);
   if (vSize.y < 6.0) return base;  // a wall or a kerb, not a building of two floors
   vec3 an = abs(vLocalNormal);
@@ -93,13 +98,21 @@ vec3 Facade(vec3 base, bool glass, out vec3 emit) {
   float side = glass ? 0.07 : 0.22;
   bool pane = f.x > side && f.x < 1.0 - side && f.y > (glass ? 0.1 : 0.3) &&
               f.y < (glass ? 0.94 : 0.84);
-  if (!pane) return glass ? base * 0.5 : base;
-  float r = Hash(floor(g) + vec2(dot(vLocalNormal, vec3(17.0, 31.0, 47.0))));
-  if (r > 0.7) {
-    emit = vec3(1.0, 0.8, 0.5) * (0.35 + 0.4 * r);
-    return vec3(0.2);
+  vec3 frame = glass ? base * 0.5 : base;
+  vec3 dark = glass ? mix(vec3(0.18, 0.27, 0.38), base, 0.25) : vec3(0.15, 0.19, 0.25);
+  float blur = clamp(cells * 2.0 - 0.6, 0.0, 1.0);
+  vec3 average = mix(frame, dark, glass ? 0.7 : 0.35);
+  vec3 averageEmit = vec3(1.0, 0.8, 0.5) * (glass ? 0.1 : 0.05);
+  vec3 near = frame;
+  vec3 nearEmit = vec3(0.0);
+  if (pane) {
+    // The face by its rounded normal: the interpolated one wobbles, and the hash would too.
+    float r = Hash(floor(g) + vec2(dot(round(vLocalNormal), vec3(17.0, 31.0, 47.0))));
+    near = r > 0.7 ? vec3(0.2) : dark;
+    if (r > 0.7) nearEmit = vec3(1.0, 0.8, 0.5) * (0.35 + 0.4 * r);
   }
-  return glass ? mix(vec3(0.18, 0.27, 0.38), base, 0.25) : vec3(0.15, 0.19, 0.25);
+  emit = mix(nearEmit, averageEmit, blur);
+  return mix(near, average, blur);
 }
 
 vec3 Paving(vec3 base) {
@@ -114,7 +127,11 @@ void main() {
   vec3 base = vColor.rgb;
   vec3 emit = vec3(0.0);
   vec3 albedo = base;
-  if (vSurface == 1 || vSurface == 2) albedo = Facade(base, vSurface == 2, emit);
+  // Derivatives outside any branch: the window cells one pixel covers.
+  float across = abs(vLocalNormal.x) > 0.5 ? vLocal.z : vLocal.x;
+  vec2 cellSpan = fwidth(vec2(across / 3.0, vLocal.y / 3.3));
+  float cells = max(cellSpan.x, cellSpan.y);
+  if (vSurface == 1 || vSurface == 2) albedo = Facade(base, vSurface == 2, cells, emit);
   if (vSurface == 3) {
     float t = vSize.x > vSize.z ? vLocal.x : vLocal.z;
     if (fract(t / 6.0) > 0.55) discard;
@@ -126,7 +143,8 @@ void main() {
   } else {
     float len = length(vNormal);
     vec3 n = len > 1e-6 ? vNormal / len : vec3(0.0, 1.0, 0.0);
-    float diffuse = max(dot(n, -uLightDir), 0.0) * Shadow();
+    float facing = dot(n, -uLightDir);
+    float diffuse = facing > 0.0 ? facing * Shadow(facing) : 0.0;
     vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
     c = albedo * (ambient + uLightColor * diffuse) + emit;
   }

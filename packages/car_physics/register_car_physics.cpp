@@ -7,6 +7,7 @@
 #include "packages/car_physics/car_ui_button.h"
 #include "packages/car_physics/car_wheel.h"
 #include "packages/car_physics/mobile_car_input.h"
+#include "packages/car_physics/wheel_spin.h"
 
 namespace sc::pkg {
 
@@ -17,6 +18,7 @@ void RegisterCarPhysics(Registry& registry) {
   registry.Add<CarSceneManager>();
   registry.Add<MobileCarInput>();
   registry.Add<CarUiButton>();
+  registry.Add<WheelSpin>();
 }
 
 }  // namespace sc::pkg
