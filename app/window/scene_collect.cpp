@@ -67,6 +67,20 @@ void AddRenderer(const Renderer& r, DrawList& out) {
   }
 }
 
+// Narrower than this a line stays a hairline; wider, each segment is a glowing beam as wide
+// as the line, so lasers, tracers and routes read at a distance.
+constexpr float kBeamWidth = 0.03f;  // metres
+
+void AddBeam(Vec3 a, Vec3 b, float width, Color color, DrawList& out) {
+  const Vec3 d = b - a;
+  const float length = d.Length();
+  if (length < 1e-4f) return;
+  out.AddShape(ShapeKind::Cube, (a + b) * 0.5f, Quat::LookRotation(d / length, Vec3::Up()),
+               {width, width, length}, color);
+  out.items.back().surface = Surface::Glow;
+  out.items.back().castShadow = false;
+}
+
 void AddLineRenderer(const LineRenderer& l, DrawList& out) {
   int n = l.PositionCount();
   if (n < 2) return;
@@ -74,8 +88,15 @@ void AddLineRenderer(const LineRenderer& l, DrawList& out) {
   for (int i = 0; i < segments; ++i) {
     float t0 = static_cast<float>(i) / static_cast<float>(n - 1);
     float t1 = static_cast<float>(i + 1) / static_cast<float>(n - 1);
-    out.lines.push_back({l.WorldPosition(i), Lerp(l.startColor, l.endColor, t0)});
-    out.lines.push_back({l.WorldPosition((i + 1) % n), Lerp(l.startColor, l.endColor, t1)});
+    const Vec3 a = l.WorldPosition(i), b = l.WorldPosition((i + 1) % n);
+    const Color c0 = Lerp(l.startColor, l.endColor, t0), c1 = Lerp(l.startColor, l.endColor, t1);
+    const float width = l.startWidth + (l.endWidth - l.startWidth) * 0.5f * (t0 + t1);
+    if (width >= kBeamWidth) {
+      AddBeam(a, b, width, Lerp(c0, c1, 0.5f), out);
+      continue;
+    }
+    out.lines.push_back({a, c0});
+    out.lines.push_back({b, c1});
   }
 }
 
@@ -97,6 +118,15 @@ void UseLight(const Light& l, DrawList& out) {
   out.light.intensity = l.intensity;
 }
 
+// True when a direct child shows a renderer: the object is a composed model's root.
+bool ModelBelow(const SceneObject& o) {
+  for (const SceneObject* child : o.Children()) {
+    if (!child->ActiveSelf()) continue;
+    if (const Renderer* r = child->GetComponent<Renderer>(); r && r->IsVisible()) return true;
+  }
+  return false;
+}
+
 // One object: what it draws, and whether it is the first camera or light.
 struct Visit {
   DrawList& out;
@@ -112,8 +142,9 @@ struct Visit {
     for (const Renderer* r : renderers) {
       if (r->IsVisible()) AddRenderer(*r, out), drew = true;
     }
-    // A collider under a visible renderer would only fight it for the same pixels.
-    if (!drew) drew = AddColliderShapes(o, debug, out);
+    // A collider under a visible renderer would only fight it for the same pixels; so would
+    // one around a composed model whose parts hang below it.
+    if (!drew && !ModelBelow(o)) drew = AddColliderShapes(o, debug, out);
     if (auto* l = o.GetComponent<LineRenderer>(); l && l->IsActiveAndEnabled()) {
       AddLineRenderer(*l, out);
       drew = true;

@@ -66,6 +66,13 @@ constexpr std::array kTable = {
     Make("enemy_trim", Surface::Plain, {0.55f, 0.50f, 0.45f, 1}),
     Make("health_back", Surface::Plain, {0.12f, 0.12f, 0.12f, 1}),
     Make("health_fill", Surface::Glow, {0.20f, 0.85f, 0.30f, 1}),
+    // Arena fighters: a dark suit under the team colour.
+    Make("fighter_suit", Surface::Plain, {0.17f, 0.18f, 0.21f, 1}),
+    Make("fighter_boot", Surface::Plain, {0.09f, 0.09f, 0.10f, 1}),
+    Make("fighter_skin", Surface::Plain, {0.80f, 0.62f, 0.48f, 1}),
+    Make("team_blue", Surface::Plain, {1, 1, 1, 1}),  // the scene's tint is the team colour
+    Make("team_red", Surface::Plain, {1, 1, 1, 1}),
+    Make("visor", Surface::Plain, {1, 1, 1, 1}),
     // Effects glow and cast no shadow.
     Make("fire", Surface::Glow, {1.0f, 0.45f, 0.08f, 1}),
     Make("explosion", Surface::Glow, {1.0f, 0.62f, 0.18f, 1}),

@@ -1,6 +1,8 @@
 // Icons drawn as shapes, for images whose sprite names one: "icon:coin" (a gold disc with
-// its rim), "icon:diamond" (a cut gem), "icon:fuel" (a can with its spout) and
-// "icon:nitro" (a lightning bolt). They fill the element's square, centred, in the
+// its rim), "icon:coins" (a stack of them), "icon:chest" (a treasure chest), "icon:diamond"
+// (a cut gem), "icon:fuel" (a can with its spout), "icon:nitro" (a lightning bolt) and
+// "icon:car" (a car from the side) and "icon:arrow" (an arrow pointing right, at what it
+// marks). They fill the element's square, centred, in the
 // image's tint. Other sprites are no icon.
 #pragma once
 
@@ -10,7 +12,7 @@
 
 namespace sc::app {
 
-enum class IconShape { None, Coin, Diamond, Fuel, Nitro };
+enum class IconShape { None, Coin, Diamond, Fuel, Nitro, Coins, Chest, Car, Arrow };
 
 // Only names with the "icon:" prefix are compared further, so a plain sprite costs one
 // character test.
