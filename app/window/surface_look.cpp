@@ -83,6 +83,8 @@ constexpr std::array kTable = {
     Make("hostile_car_scorched", Surface::Plain, {0.20f, 0.16f, 0.14f, 1}),
     Make("hostile_car_wreck", Surface::Plain, {0.10f, 0.09f, 0.09f, 1}),
     Make("traffic_car", Surface::Plain, {0.85f, 0.85f, 0.82f, 1}),
+    Make("enemy_car", Surface::Plain, {1, 1, 1, 1}),  // its parts are tinted
+    Make("car_paint", Surface::Plain, {1, 1, 1, 1}),
     Make("wreck", Surface::Plain, {0.13f, 0.12f, 0.12f, 1}),
     Make("coin", Surface::Glow, {1.0f, 0.80f, 0.15f, 1}),
     Make("diamond", Surface::Glow, {0.45f, 0.85f, 1.0f, 1}),

@@ -1,9 +1,13 @@
 // The robot city's running level must not touch the heap frame after frame: a mission with
-// its clock, the car driving, the GPS route redrawn, the HUD texts changing.
+// its clock, the car driving, the GPS route redrawn, the HUD texts changing; a fight with a
+// crowd of chasers; the busiest streets, with 40 traffic cars on the street graph and 6 enemy
+// cars replanning their chase of the player's car.
 #include <gtest/gtest.h>
 
 #include "tests/support/allocation_counter.h"
 #include "tests/support/robot_city_drive.h"
+#include "tests/support/robot_city_enemies.h"
+#include "tests/support/robot_city_traffic.h"
 
 namespace sc::test {
 namespace {
@@ -20,6 +24,43 @@ TEST(RobotCityFrame, ADrivingMissionFrameAllocatesNothing) {
   }
   EXPECT_EQ(AllocationCount() - before, 0);
   EXPECT_GT(startSpeed, 10) << "the car drives";
+}
+
+// Level 4 with 24 chasers closing in, striking the robot and showing markers and health bars.
+TEST(RobotCityFrame, AFightWithTwentyFourChasersAllocatesNothing) {
+  EnemyLevel level(STEELCITY_SOURCE_DIR "/content");
+  ASSERT_EQ(level.error, "");
+  level.Keep();
+  level.Seconds(2);  // pools, crowd buffers and marker texts reach their working size
+  long before = AllocationCount();
+  for (int i = 0; i < 120; ++i) {
+    level.runtime->Step(EnemyLevel::kFrame);
+    if (i % 30 == 0) level.Keep();
+  }
+  EXPECT_EQ(AllocationCount() - before, 0);
+  std::vector<game::RobotEnemyAICustom*> enemies;
+  level.runtime->GetWorld().FindAllOfType(enemies);
+  int attacking = 0;
+  for (auto* e : enemies) attacking += e->IsAttacking() ? 1 : 0;
+  EXPECT_EQ(enemies.size(), 24u);
+  EXPECT_GT(attacking, 0) << "the chasers reach the robot and strike";
+}
+
+TEST(RobotCityFrame, BusyStreetsAllocateNothingAndKeepMoving) {
+  RobotCityTraffic city(STEELCITY_SOURCE_DIR "/content");
+  ASSERT_EQ(city.error, "");
+  EXPECT_EQ(city.TrafficCount(), RobotCityTraffic::kTraffic);
+  city.Seconds(3);  // paths, contact pairs and pools reach their working size
+  const long before = AllocationCount();
+  int closeFrames = 0;  // frames with an enemy car within laser range of the player's car
+  for (int i = 0; i < 180; ++i) {
+    city.Step();
+    if (i % 30 == 0) city.Keep();
+    for (const auto* e : city.Enemies()) closeFrames += e->called ? 1 : 0;
+  }
+  EXPECT_EQ(AllocationCount() - before, 0);
+  EXPECT_GT(city.MovingTraffic(), RobotCityTraffic::kTraffic / 2) << "the traffic drives";
+  EXPECT_GT(closeFrames, 0) << "enemy cars caught up with the player's car";
 }
 
 }  // namespace
