@@ -71,12 +71,15 @@ void AddRenderer(const Renderer& r, DrawList& out) {
 // as the line, so lasers, tracers and routes read at a distance.
 constexpr float kBeamWidth = 0.03f;  // metres
 
+// A wide line lies flat (a route on the road); a narrow one is as thick as it is wide.
+constexpr float kBeamThickest = 0.12f;  // metres
+
 void AddBeam(Vec3 a, Vec3 b, float width, Color color, DrawList& out) {
   const Vec3 d = b - a;
   const float length = d.Length();
   if (length < 1e-4f) return;
   out.AddShape(ShapeKind::Cube, (a + b) * 0.5f, Quat::LookRotation(d / length, Vec3::Up()),
-               {width, width, length}, color);
+               {width, std::fmin(width, kBeamThickest), length}, color);
   out.items.back().surface = Surface::Glow;
   out.items.back().castShadow = false;
 }
@@ -84,12 +87,17 @@ void AddBeam(Vec3 a, Vec3 b, float width, Color color, DrawList& out) {
 void AddLineRenderer(const LineRenderer& l, DrawList& out) {
   int n = l.PositionCount();
   if (n < 2) return;
+  // A line with a material takes its look's colour under its own start and end colours.
+  const Color paint = l.materials.empty() || l.materials[0].empty()
+                          ? Color::White()
+                          : LookForMaterial(l.materials[0]).color;
   int segments = l.loop ? n : n - 1;
   for (int i = 0; i < segments; ++i) {
     float t0 = static_cast<float>(i) / static_cast<float>(n - 1);
     float t1 = static_cast<float>(i + 1) / static_cast<float>(n - 1);
     const Vec3 a = l.WorldPosition(i), b = l.WorldPosition((i + 1) % n);
-    const Color c0 = Lerp(l.startColor, l.endColor, t0), c1 = Lerp(l.startColor, l.endColor, t1);
+    const Color c0 = Tinted(paint, Lerp(l.startColor, l.endColor, t0));
+    const Color c1 = Tinted(paint, Lerp(l.startColor, l.endColor, t1));
     const float width = l.startWidth + (l.endWidth - l.startWidth) * 0.5f * (t0 + t1);
     if (width >= kBeamWidth) {
       AddBeam(a, b, width, Lerp(c0, c1, 0.5f), out);
