@@ -82,6 +82,19 @@ void Arrow(ImDrawList& d, ImVec2 o, float s, ImU32 c) {
   d.AddTriangleFilled(At(o, s, 0.5f, 0.12f), At(o, s, 0.94f, 0.5f), At(o, s, 0.5f, 0.88f), c);
 }
 
+void Avatar(ImDrawList& d, ImVec2 o, float s, ImU32 c) {
+  const ImU32 eye = IM_COL32(120, 235, 255, 255);
+  d.AddRectFilled(At(o, s, 0.47f, 0.04f), At(o, s, 0.53f, 0.2f), Shade(c, 0.6f));
+  d.AddCircleFilled(At(o, s, 0.5f, 0.06f), s * 0.05f, eye, 12);
+  d.AddRectFilled(At(o, s, 0.16f, 0.2f), At(o, s, 0.84f, 0.8f), c, s * 0.1f);
+  d.AddRectFilled(At(o, s, 0.24f, 0.36f), At(o, s, 0.76f, 0.54f), Shade(c, 0.45f), s * 0.05f);
+  d.AddRectFilled(At(o, s, 0.3f, 0.41f), At(o, s, 0.7f, 0.49f), eye, s * 0.03f);
+  d.AddRectFilled(At(o, s, 0.32f, 0.64f), At(o, s, 0.68f, 0.7f), Shade(c, 0.6f));
+  d.AddRectFilled(At(o, s, 0.08f, 0.4f), At(o, s, 0.16f, 0.62f), Shade(c, 0.75f), s * 0.02f);
+  d.AddRectFilled(At(o, s, 0.84f, 0.4f), At(o, s, 0.92f, 0.62f), Shade(c, 0.75f), s * 0.02f);
+  d.AddRectFilled(At(o, s, 0.3f, 0.8f), At(o, s, 0.7f, 0.96f), Shade(c, 0.7f), s * 0.03f);
+}
+
 }  // namespace
 
 IconShape IconFor(std::string_view sprite) {
@@ -97,6 +110,9 @@ IconShape IconFor(std::string_view sprite) {
   if (name == "chest") return IconShape::Chest;
   if (name == "car") return IconShape::Car;
   if (name == "arrow") return IconShape::Arrow;
+  if (name.size() == 7 && name.substr(0, 6) == "avatar" && name[6] >= '1' && name[6] <= '5') {
+    return IconShape::Avatar;
+  }
   return IconShape::None;
 }
 
@@ -121,6 +137,8 @@ void DrawIcon(ImDrawList& draw, IconShape shape, ImVec2 min, ImVec2 max, ImU32 c
       return Car(draw, o, s, color);
     case IconShape::Arrow:
       return Arrow(draw, o, s, color);
+    case IconShape::Avatar:
+      return Avatar(draw, o, s, color);
     case IconShape::None:
       return;
   }
