@@ -71,15 +71,17 @@ void AddRenderer(const Renderer& r, DrawList& out) {
 // as the line, so lasers, tracers and routes read at a distance.
 constexpr float kBeamWidth = 0.03f;  // metres
 
-// A wide line lies flat (a route on the road); a narrow one is as thick as it is wide.
-constexpr float kBeamThickest = 0.12f;  // metres
+// A wide line lies flat (a route or a skid mark on the road); a narrow one is as thick as it
+// is wide.
+constexpr float kRoundBeam = 0.2f;  // metres: up to this wide, square in section
+constexpr float kFlatBeam = 0.04f;  // metres: the thickness of wider ones
 
 void AddBeam(Vec3 a, Vec3 b, float width, Color color, DrawList& out) {
   const Vec3 d = b - a;
   const float length = d.Length();
   if (length < 1e-4f) return;
   out.AddShape(ShapeKind::Cube, (a + b) * 0.5f, Quat::LookRotation(d / length, Vec3::Up()),
-               {width, std::fmin(width, kBeamThickest), length}, color);
+               {width, width <= kRoundBeam ? width : kFlatBeam, length}, color);
   out.items.back().surface = Surface::Glow;
   out.items.back().castShadow = false;
 }
