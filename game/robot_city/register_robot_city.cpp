@@ -1,6 +1,15 @@
 #include "game/robot_city/register_robot_city.h"
 
 #include "engine/core/type_info.h"
+#include "game/robot_city/abilities/controller_reference.h"
+#include "game/robot_city/abilities/demo_wheels.h"
+#include "game/robot_city/abilities/fly_ring_handler.h"
+#include "game/robot_city/abilities/grappling_hook.h"
+#include "game/robot_city/abilities/grappling_rope.h"
+#include "game/robot_city/abilities/jet_boarding.h"
+#include "game/robot_city/abilities/jet_custom_control.h"
+#include "game/robot_city/abilities/skate_boarder.h"
+#include "game/robot_city/abilities/trigger_enabler.h"
 #include "game/robot_city/city_car_controller.h"
 #include "game/robot_city/city_car_wheel.h"
 #include "game/robot_city/city_street_grid.h"
@@ -65,6 +74,16 @@ void RegisterRobotCityTypes(sc::Registry& registry) {
   registry.Add<levelFailedCarRaceAI>();
   registry.Add<CityStreetGrid>();
   registry.Add<TrafficCarDriver>();
+  registry.Add<JetCustomControl>();
+  registry.Add<JetBoarding>();
+  registry.Add<FlyRingHandler>();
+  registry.Add<FlyRingManager>();
+  registry.Add<DemoWHEELS>();
+  registry.Add<SkateBoarder>();
+  registry.Add<TriggerEnabler>();
+  registry.Add<ControllerReference>();
+  registry.Add<GrapplingHook>();
+  registry.Add<GrapplingRope>();
 }
 
 }  // namespace sc::game
