@@ -9,6 +9,7 @@ void DrawList::Clear() {
   light = ViewLight{};
   items.clear();
   lines.clear();
+  shadows = true;
 }
 
 void DrawList::AddShape(ShapeKind shape, Vec3 position, Quat rotation, Vec3 size, Color color) {
@@ -17,6 +18,7 @@ void DrawList::AddShape(ShapeKind shape, Vec3 position, Quat rotation, Vec3 size
   item.model = Mat4::Trs(position, rotation, size);
   NormalMatrix(rotation, size, item.normal);
   item.color = color;
+  item.size = size;
 }
 
 void DrawList::AddLine(Vec3 from, Vec3 to, Color color) {

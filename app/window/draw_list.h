@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/window/shapes.h"
+#include "app/window/surface_look.h"
 #include "app/window/view_math.h"
 #include "engine/core/math.h"
 
@@ -36,6 +37,9 @@ struct DrawItem {
   Mat4 model;
   float normal[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   Color color;
+  Surface surface = Surface::Plain;
+  Vec3 size = Vec3::One();  // metres, what the surface pattern is laid out by
+  bool castShadow = true;
 };
 
 struct LineVertex {
@@ -49,6 +53,7 @@ struct DrawList {
   std::vector<DrawItem> items;
   std::vector<LineVertex> lines;  // pairs: each two vertices make one segment
   bool grid = false;              // the ground grid, a debug aid
+  bool shadows = true;            // the light casts shadows (off at low quality)
 
   void Clear();
   void AddShape(ShapeKind shape, Vec3 position, Quat rotation, Vec3 size, Color color);

@@ -2,9 +2,13 @@
 
 #include <cmath>
 
+#include <algorithm>
+
+#include "app/window/surface_look.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/renderer.h"
 
 namespace sc::app {
 namespace {
@@ -18,6 +22,8 @@ constexpr float kViewHalfAngle = 0.5236f;  // 30°: what a camera `height` up se
 constexpr int kGatherEveryFrames = 120;    // static boxes rarely change
 constexpr int kSearchEveryFrames = 30;
 constexpr float kLowestBox = 1.5f;  // m tall
+constexpr float kHighestGround = 0.5f;  // m tall: slabs, roads and kerbs
+constexpr float kSmallestFootprint = 4;  // m²: lamps, trees and props stay off the map
 constexpr ImU32 kBackground = IM_COL32(20, 24, 30, 190);
 constexpr ImU32 kBoxFill = IM_COL32(150, 160, 175, 200);
 constexpr ImU32 kRoute = IM_COL32(60, 170, 255, 255);
@@ -31,6 +37,26 @@ bool HasBody(const SceneObject& o) {
 }
 
 ImVec2 Im(Vec2 v) { return {v.x, v.y}; }
+
+ImU32 MapColor(Color c, bool standing) {
+  // Buildings a little lighter than they look from the street, the ground a little darker,
+  // so blocks stand out from the roads.
+  const float k = standing ? 1.1f : 0.8f;
+  auto channel = [k](float v) { return static_cast<int>(std::clamp(v * k, 0.0f, 1.0f) * 255); };
+  return IM_COL32(channel(c.r), channel(c.g), channel(c.b), 235);
+}
+
+// What a renderer adds to the map: a box shape under no body, with a real footprint.
+bool AddRendererBox(const Renderer& r, std::vector<MinimapView::Box>& out) {
+  if (!r.IsVisible() || r.shape != RenderShape::Box || HasBody(r.Object())) return false;
+  const Bounds b = r.WorldBounds();
+  if (b.size.x * b.size.z < kSmallestFootprint) return false;
+  const bool standing = b.size.y >= kLowestBox;
+  if (!standing && b.size.y > kHighestGround) return false;
+  const std::string& name = r.Material().empty() ? r.Object().Tag() : r.Material();
+  out.push_back({b.Min(), b.Max(), MapColor(LookForMaterial(name).color, standing), standing});
+  return true;
+}
 
 }  // namespace
 
@@ -80,14 +106,21 @@ void MinimapView::GatherBoxes(const World& world) {
   boxes_.clear();
   world.ForEachObject(
       [&](SceneObject& o) {
+        bool shown = false;
+        renderers_.clear();
+        o.GetComponents<Renderer>(renderers_);
+        for (const Renderer* r : renderers_) shown = AddRendererBox(*r, boxes_) || shown;
+        if (shown) return;
         auto* c = o.GetComponent<Collider>();
         if (!c || !c->IsActiveAndEnabled() || c->IsTrigger() || HasBody(o)) return;
         Aabb b = c->GetBounds();
         // Ground slabs, roads and kerbs would cover the map: only what stands up shows.
         if (b.Size().y < kLowestBox || (b.Size().x <= 0 && b.Size().z <= 0)) return;
-        boxes_.push_back({b.min, b.max});
+        boxes_.push_back({b.min, b.max, kBoxFill, true});
       },
       false);
+  // The ground first, so buildings draw over it (in place: no allocation).
+  std::partition(boxes_.begin(), boxes_.end(), [](const Box& b) { return !b.standing; });
 }
 
 void MinimapView::DrawBoxes(const MinimapFrame& frame, float reach, ImDrawList& draw) const {
@@ -98,7 +131,7 @@ void MinimapView::DrawBoxes(const MinimapFrame& frame, float reach, ImDrawList& 
     if (std::fabs(cx) > reach + half || std::fabs(cz) > reach + half) continue;
     ImVec2 a = Im(frame.Map({b.min.x, 0, b.min.z})), c = Im(frame.Map({b.max.x, 0, b.min.z}));
     ImVec2 d = Im(frame.Map({b.max.x, 0, b.max.z})), e = Im(frame.Map({b.min.x, 0, b.max.z}));
-    draw.AddQuadFilled(a, c, d, e, kBoxFill);
+    draw.AddQuadFilled(a, c, d, e, b.color);
   }
 }
 

@@ -1,8 +1,10 @@
 // The minimap inset near the window's top-left corner: a top-down view centred on the
 // minimap's target and, when it turns with the target, with the target's heading up. It
-// shows the static colliders (no rigid body, at least 1.5 m tall) as boxes, the GPS route, and the
-// target as an arrow. The scene's static boxes are gathered now and then, not every frame; nothing
-// is allocated per frame once the lists have grown.
+// draws the city the 3D view draws, from the same renderers: the ground (roads, pavements,
+// grass) in its material's colour, then what stands up (buildings, at least 1.5 m tall),
+// then the static colliders that no renderer shows, the GPS route, and the target as an
+// arrow. Moving things (anything under a rigid body) stay off the map. The scene's static boxes are
+// gathered now and then, not every frame; nothing is allocated per frame once the lists have grown.
 #pragma once
 
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/core/math.h"
 #include "engine/core/type_info.h"
 #include "engine/core/world.h"
+#include "engine/render/renderer.h"
 #include "packages/minimap/minimap.h"
 
 namespace sc::app {
@@ -36,10 +39,14 @@ class MinimapView {
 
   void Draw(const World& world, Vec2 screen, ImDrawList& draw);
 
- private:
+ public:
   struct Box {
     Vec3 min, max;  // world-aligned bounds
+    ImU32 color;
+    bool standing;  // drawn over the ground
   };
+
+ private:
   pkg::Minimap* FindMinimap(const World& world);
   void GatherBoxes(const World& world);
   void DrawBoxes(const MinimapFrame& frame, float reach, ImDrawList& draw) const;
@@ -47,6 +54,7 @@ class MinimapView {
 
   Ref<pkg::Minimap> minimap_;
   std::vector<Box> boxes_;
+  std::vector<Renderer*> renderers_;
   int framesToGather_ = 0;
   int framesToSearch_ = 0;
   const StaticFieldInfo* gpsInstance_ = nullptr;

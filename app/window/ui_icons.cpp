@@ -45,6 +45,56 @@ void Nitro(ImDrawList& d, ImVec2 o, float s, ImU32 c) {
                       Shade(c, 0.8f));
 }
 
+void Coins(ImDrawList& d, ImVec2 o, float s, ImU32 c) {
+  // Three coins edge-on, stacked, under one face-up coin.
+  for (int i = 0; i < 3; ++i) {
+    const float y = 0.86f - 0.12f * static_cast<float>(i);
+    d.AddRectFilled(At(o, s, 0.14f, y - 0.1f), At(o, s, 0.86f, y), Shade(c, i % 2 ? 0.85f : 0.7f),
+                    s * 0.05f);
+  }
+  Coin(d, At(o, s, 0.18f, 0.0f), s * 0.64f, c);
+}
+
+void Chest(ImDrawList& d, ImVec2 o, float s, ImU32 c) {
+  const ImU32 wood = IM_COL32(150, 92, 44, 255);
+  d.AddRectFilled(At(o, s, 0.08f, 0.45f), At(o, s, 0.92f, 0.92f), wood, s * 0.05f);
+  d.AddRectFilled(At(o, s, 0.08f, 0.22f), At(o, s, 0.92f, 0.45f), Shade(wood, 1.2f), s * 0.12f);
+  d.AddRectFilled(At(o, s, 0.08f, 0.42f), At(o, s, 0.92f, 0.5f), c);
+  d.AddRectFilled(At(o, s, 0.42f, 0.4f), At(o, s, 0.58f, 0.62f), Shade(c, 1.3f), s * 0.03f);
+  Coin(d, At(o, s, 0.3f, 0.02f), s * 0.22f, c);
+  Coin(d, At(o, s, 0.5f, 0.06f), s * 0.2f, c);
+}
+
+void Car(ImDrawList& d, ImVec2 o, float s, ImU32 c) {
+  d.AddRectFilled(At(o, s, 0.04f, 0.48f), At(o, s, 0.96f, 0.74f), c, s * 0.08f);
+  d.AddQuadFilled(At(o, s, 0.24f, 0.48f), At(o, s, 0.36f, 0.28f), At(o, s, 0.68f, 0.28f),
+                  At(o, s, 0.8f, 0.48f), Shade(c, 0.8f));
+  d.AddQuadFilled(At(o, s, 0.31f, 0.46f), At(o, s, 0.39f, 0.32f), At(o, s, 0.65f, 0.32f),
+                  At(o, s, 0.73f, 0.46f), IM_COL32(40, 55, 75, 255));
+  for (float x : {0.26f, 0.74f}) {
+    d.AddCircleFilled(At(o, s, x, 0.76f), s * 0.13f, IM_COL32(25, 25, 28, 255), 20);
+    d.AddCircleFilled(At(o, s, x, 0.76f), s * 0.06f, IM_COL32(185, 190, 198, 255), 12);
+  }
+}
+
+void Arrow(ImDrawList& d, ImVec2 o, float s, ImU32 c) {
+  d.AddRectFilled(At(o, s, 0.08f, 0.38f), At(o, s, 0.56f, 0.62f), c, s * 0.04f);
+  d.AddTriangleFilled(At(o, s, 0.5f, 0.12f), At(o, s, 0.94f, 0.5f), At(o, s, 0.5f, 0.88f), c);
+}
+
+void Avatar(ImDrawList& d, ImVec2 o, float s, ImU32 c) {
+  const ImU32 eye = IM_COL32(120, 235, 255, 255);
+  d.AddRectFilled(At(o, s, 0.47f, 0.04f), At(o, s, 0.53f, 0.2f), Shade(c, 0.6f));
+  d.AddCircleFilled(At(o, s, 0.5f, 0.06f), s * 0.05f, eye, 12);
+  d.AddRectFilled(At(o, s, 0.16f, 0.2f), At(o, s, 0.84f, 0.8f), c, s * 0.1f);
+  d.AddRectFilled(At(o, s, 0.24f, 0.36f), At(o, s, 0.76f, 0.54f), Shade(c, 0.45f), s * 0.05f);
+  d.AddRectFilled(At(o, s, 0.3f, 0.41f), At(o, s, 0.7f, 0.49f), eye, s * 0.03f);
+  d.AddRectFilled(At(o, s, 0.32f, 0.64f), At(o, s, 0.68f, 0.7f), Shade(c, 0.6f));
+  d.AddRectFilled(At(o, s, 0.08f, 0.4f), At(o, s, 0.16f, 0.62f), Shade(c, 0.75f), s * 0.02f);
+  d.AddRectFilled(At(o, s, 0.84f, 0.4f), At(o, s, 0.92f, 0.62f), Shade(c, 0.75f), s * 0.02f);
+  d.AddRectFilled(At(o, s, 0.3f, 0.8f), At(o, s, 0.7f, 0.96f), Shade(c, 0.7f), s * 0.03f);
+}
+
 }  // namespace
 
 IconShape IconFor(std::string_view sprite) {
@@ -56,6 +106,13 @@ IconShape IconFor(std::string_view sprite) {
   if (name == "diamond") return IconShape::Diamond;
   if (name == "fuel") return IconShape::Fuel;
   if (name == "nitro") return IconShape::Nitro;
+  if (name == "coins") return IconShape::Coins;
+  if (name == "chest") return IconShape::Chest;
+  if (name == "car") return IconShape::Car;
+  if (name == "arrow") return IconShape::Arrow;
+  if (name.size() == 7 && name.substr(0, 6) == "avatar" && name[6] >= '1' && name[6] <= '5') {
+    return IconShape::Avatar;
+  }
   return IconShape::None;
 }
 
@@ -72,6 +129,16 @@ void DrawIcon(ImDrawList& draw, IconShape shape, ImVec2 min, ImVec2 max, ImU32 c
       return Fuel(draw, o, s, color);
     case IconShape::Nitro:
       return Nitro(draw, o, s, color);
+    case IconShape::Coins:
+      return Coins(draw, o, s, color);
+    case IconShape::Chest:
+      return Chest(draw, o, s, color);
+    case IconShape::Car:
+      return Car(draw, o, s, color);
+    case IconShape::Arrow:
+      return Arrow(draw, o, s, color);
+    case IconShape::Avatar:
+      return Avatar(draw, o, s, color);
     case IconShape::None:
       return;
   }

@@ -4,11 +4,17 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_service.h"
+#include "engine/anim/flash_on_enable.h"
+#include "engine/anim/pose_rig.h"
 #include "engine/anim/tween_service.h"
 
 namespace sc {
 
-void RegisterAnimTypes(Registry& registry) { registry.Add<Animator>(); }
+void RegisterAnimTypes(Registry& registry) {
+  registry.Add<Animator>();
+  registry.Add<PoseRig>();
+  registry.Add<FlashOnEnable>();
+}
 
 void InstallAnimServices(World& world) {
   if (!GetAnimators(world)) world.AddService(std::make_unique<AnimatorService>());

@@ -42,6 +42,14 @@ class ParticleSystem : public Component {
   // Whether EmitCollision delivers OnParticleCollision.
   bool sendCollisionMessages = true;
   Color startColor = Color::White();
+  // How the front end draws the particles: metres per second outwards at the fastest,
+  // the size (metres) each starts at, the size it ends its life at (a puff of smoke grows,
+  // a spark shrinks), and the colour it fades to.
+  float startSpeed = 2.5f;
+  float startSize = 0.22f;
+  float endSize = 0.04f;
+  Color endColor = Color::White();
+  bool fadeToEndColor = false;
 
   // Starts (or restarts after Stop) a play; resumes a paused one.
   void Play();
@@ -90,6 +98,11 @@ class ParticleSystem : public Component {
     SC_FIELD(t, useUnscaledTime);
     SC_FIELD(t, sendCollisionMessages);
     SC_FIELD(t, startColor);
+    SC_FIELD(t, startSpeed);
+    SC_FIELD(t, startSize);
+    SC_FIELD(t, endSize);
+    SC_FIELD(t, endColor);
+    SC_FIELD(t, fadeToEndColor);
     SC_OP(t, Play);
     SC_OP(t, Stop);
     SC_OP(t, StopAndClear);

@@ -12,11 +12,11 @@
 
 namespace sc {
 
-enum class RenderShape { Box, Sphere, Capsule, Mesh };
+enum class RenderShape { Box, Sphere, Capsule, Mesh, Cylinder };
 
 }  // namespace sc
 
-SC_ENUM_NAMES(sc::RenderShape, "Box", "Sphere", "Capsule", "Mesh");
+SC_ENUM_NAMES(sc::RenderShape, "Box", "Sphere", "Capsule", "Mesh", "Cylinder");
 
 namespace sc {
 
@@ -34,7 +34,8 @@ class Renderer : public Component {
  public:
   std::vector<std::string> materials;
   // Box: edge lengths. Sphere: diameter in x. Capsule: diameter in x, height in y.
-  // Mesh: the size of the mesh's bounds. Metres, in the object's local space.
+  // Mesh: the size of the mesh's bounds. Cylinder: diameters in x and z, height (the axis)
+  // in y. Metres, in the object's local space.
   RenderShape shape = RenderShape::Box;
   Vec3 size = Vec3::One();
   // The shape's centre in the object's local space.

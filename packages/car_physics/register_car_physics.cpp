@@ -8,6 +8,8 @@
 #include "packages/car_physics/car_ui_button.h"
 #include "packages/car_physics/car_wheel.h"
 #include "packages/car_physics/mobile_car_input.h"
+#include "packages/car_physics/skid_trail.h"
+#include "packages/car_physics/wheel_spin.h"
 
 namespace sc::pkg {
 
@@ -18,6 +20,8 @@ void RegisterCarPhysics(Registry& registry) {
   registry.Add<CarSceneManager>();
   registry.Add<MobileCarInput>();
   registry.Add<CarUiButton>();
+  registry.Add<WheelSpin>();
+  registry.Add<SkidTrail>();
   registry.Add<CarAIController>();
 }
 

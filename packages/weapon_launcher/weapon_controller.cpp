@@ -5,6 +5,7 @@
 #include "engine/scene/runtime_services.h"
 #include "packages/weapon_launcher/damage_receiver.h"
 #include "packages/weapon_launcher/object_pool.h"
+#include "packages/weapon_launcher/shot_flash.h"
 #include "packages/weapon_launcher/weapon_system.h"
 
 namespace sc::pkg {
@@ -71,6 +72,7 @@ bool WeaponController::Shoot() {
 
 void RegisterWeaponLauncher(Registry& registry) {
   registry.Add<WeaponController>();
+  registry.Add<ShotFlash>();
   registry.Add<ObjectPool>();
   registry.Add<PooledObject>();
 }

@@ -31,8 +31,9 @@ TEST(SceneCollect, DrawsTheShowcaseFromItsCameraWithItsShapesAndLines) {
 
   // Ground, crate and ball are one shape each; the robot's capsule is three; the hidden
   // box is not drawn. Then the colliders without renderers: the pillar's box (its scale
-  // applied) and the barrel's capsule lying along x; the trigger zone is a wire box.
-  ASSERT_EQ(list.items.size(), 10u);
+  // applied) and the barrel's capsule lying along x; the trigger zone is a wire box. The
+  // route, 10 cm wide, is three glowing beams, one per segment.
+  ASSERT_EQ(list.items.size(), 13u);
   EXPECT_EQ(list.items[1].shape, ShapeKind::Cube);
   EXPECT_TRUE(SameColor(list.items[1].color, ColorForName("Wood"))) << "by material";
   EXPECT_EQ(list.items[2].shape, ShapeKind::Sphere);
@@ -47,15 +48,24 @@ TEST(SceneCollect, DrawsTheShowcaseFromItsCameraWithItsShapesAndLines) {
   Vec3 barrelAxis{barrel.model.At(0, 1), barrel.model.At(1, 1), barrel.model.At(2, 1)};
   EXPECT_NEAR(std::fabs(barrelAxis.x), 3 - 2 * 0.6f, 1e-4f) << "the body lies along x";
 
-  // In hierarchy order: the sun's axis cross, the zone's twelve wire edges, the route's
-  // three segments, the probe's cross; nothing for the camera (it draws the view) or the UI.
-  ASSERT_EQ(list.lines.size(), 6u + 24u + 6u + 6u);
+  int beams = 0;
+  for (const DrawItem& item : list.items) {
+    if (item.surface != Surface::Glow) continue;
+    ++beams;
+    EXPECT_EQ(item.shape, ShapeKind::Cube);
+    EXPECT_FALSE(item.castShadow);
+    EXPECT_NEAR(item.model.At(0, 0) * item.model.At(0, 0) +
+                    item.model.At(1, 0) * item.model.At(1, 0) +
+                    item.model.At(2, 0) * item.model.At(2, 0),
+                0.1f * 0.1f, 1e-5f)
+        << "as wide as the line";
+  }
+  EXPECT_EQ(beams, 3);
+
+  // In hierarchy order: the sun's axis cross, the zone's twelve wire edges, the probe's
+  // cross; nothing for the camera (it draws the view), the UI or the beams.
+  ASSERT_EQ(list.lines.size(), 6u + 24u + 6u);
   EXPECT_EQ(list.lines[0].position, rt.GetWorld().Find("Sun")->Position());
-  const size_t route = 6 + 24;
-  EXPECT_EQ(list.lines[route].position, (Vec3{-6, 0.1f, -3}));
-  EXPECT_EQ(list.lines[route + 5].position, (Vec3{6, 0.1f, 3}));
-  EXPECT_TRUE(SameColor(list.lines[route].color, {1, 0.8f, 0, 1})) << "the start colour";
-  EXPECT_TRUE(SameColor(list.lines[route + 5].color, {1, 0.2f, 0.1f, 1})) << "the end colour";
   EXPECT_TRUE(list.grid);
 }
 
@@ -66,10 +76,10 @@ TEST(SceneCollect, APlayerSeesNoDebugDrawingUntilItIsTurnedOn) {
   DrawList list;
   SceneCollector collector;
   collector.Collect(rt.GetWorld(), list);
-  // The trigger zone's wire box and the axis crosses are gone; the route is the game's own.
-  ASSERT_EQ(list.lines.size(), 6u);
-  EXPECT_EQ(list.lines[0].position, (Vec3{-6, 0.1f, -3}));
-  EXPECT_EQ(list.items.size(), 10u) << "every solid shape stays";
+  // The trigger zone's wire box and the axis crosses are gone; the route's beams are the
+  // game's own.
+  EXPECT_TRUE(list.lines.empty());
+  EXPECT_EQ(list.items.size(), 13u) << "every solid shape stays";
   EXPECT_FALSE(list.grid);
 }
 

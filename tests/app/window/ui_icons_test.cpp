@@ -31,6 +31,9 @@ TEST(UiIcons, EveryIconTheContentNamesIsDrawn) {
   }
   EXPECT_GT(seen, 0) << "the HUDs and the wallet show icons";
   EXPECT_EQ(IconFor("coin"), IconShape::None) << "a plain sprite is no icon";
+  EXPECT_EQ(IconFor("icon:avatar3"), IconShape::Avatar);
+  EXPECT_EQ(IconFor("icon:avatar6"), IconShape::None) << "five portraits, no more";
+  EXPECT_EQ(IconFor("icon:avatar"), IconShape::None);
 }
 
 }  // namespace
