@@ -11,6 +11,7 @@
 #include "game/menus/register_menus.h"
 #include "game/robot_city/register_robot_city.h"
 #include "game/shooter/arena/register_arena.h"
+#include "game/shooter/register_shooter.h"
 #include "packages/register.h"
 
 namespace sc::game {
@@ -23,6 +24,7 @@ void RegisterGameTypes(sc::Registry& registry) {
   RegisterMenusTypes(registry);
   RegisterRobotCityTypes(registry);
   RegisterArenaTypes(registry);
+  RegisterShooterTypes(registry);
   RegisterEconomyTypes(registry);
 }
 

@@ -33,6 +33,7 @@ class ArenaFighter : public sc::Component {
   bool isPlayer = false;
   std::vector<sc::Ref<sc::SceneObject>> spawnPoints;
   float respawnDelay = 3;    // scaled s, bots only
+  bool respawns = true;      // off: a dead bot stays down (the shooter's enemies come in groups)
   float chestHeight = 1.2f;  // m above the feet, where shots leave and land
 
   void Awake() override;
@@ -48,6 +49,7 @@ class ArenaFighter : public sc::Component {
     SC_FIELD(t, isPlayer);
     SC_FIELD(t, spawnPoints);
     SC_FIELD(t, respawnDelay);
+    SC_FIELD(t, respawns);
     SC_FIELD(t, chestHeight);
     SC_OP(t, Respawn);
   }

@@ -1,0 +1,91 @@
+// UIManagerScript: the shooter HUD's controller. It opens the in-game screens (0 pause,
+// 1 mission complete, 2 player dead) after a delay in real time, pausing the game under them
+// at a time scale of 0.00001 so the screens' own timers still run; the death screen is
+// never covered by another. It also shows the headshot banner, counting each headshot once,
+// and short popup messages. The banner has no timer of its own: it goes when the 5 s in which
+// a second headshot does not count are over.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/core.h"
+#include "engine/ui/text.h"
+
+namespace sc::game {
+
+class UIManagerScript : public sc::Component {
+  SC_COMPONENT(UIManagerScript, sc::Component)
+
+ public:
+  static constexpr int kPauseScreen = 0;
+  static constexpr int kMissionCompleteScreen = 1;
+  static constexpr int kPlayerDeadScreen = 2;
+  static constexpr float kPausedTimeScale = 0.00001f;
+
+  inline static sc::Ref<UIManagerScript> Insatnce;
+
+  std::vector<sc::Ref<sc::SceneObject>> Screens;
+  std::vector<sc::Ref<sc::SceneObject>> TDMPlayerUI;
+  std::vector<sc::Ref<sc::SceneObject>> controllerUI;
+  std::vector<sc::Ref<sc::SceneObject>> otherUI;
+  std::vector<sc::Ref<sc::SceneObject>> playerUI;
+  std::vector<sc::Ref<sc::SceneObject>> soloModeUI;
+  bool isGamePause = false;
+  sc::Ref<sc::SceneObject> popupDialog;
+  sc::Ref<sc::Text> popupText;
+  float popupStayTime = 2;  // s
+  sc::Ref<sc::SceneObject> headshot;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  void TriggerScreen(int screenID, float time);
+  void TriggerScreenWithoutDelay(int screenID);
+  void BtnOnResumeClick();
+  void ToSetTimeScle(bool toSet);
+  void ToSetOtherUI(bool toSet);
+  void ToSetPlayerUI(bool toSet);
+  void ToSetTDMPlayerUI(bool toSet);
+  void DisableSoloModeOtherUI();
+  void TriggerPopUpMessage(std::string message);
+  void DisablingPopupDialogue();
+  void TriggerHeadshot();
+  void ClearHeadshot();
+  void BtnOnNextClick();
+
+  static void Describe(sc::TypeBuilder<UIManagerScript>& t) {
+    SC_STATIC(t, Insatnce);
+    SC_FIELD(t, Screens);
+    SC_FIELD(t, TDMPlayerUI);
+    SC_FIELD(t, controllerUI);
+    SC_FIELD(t, otherUI);
+    SC_FIELD(t, playerUI);
+    SC_FIELD(t, soloModeUI);
+    SC_FIELD(t, isGamePause);
+    SC_FIELD(t, popupDialog);
+    SC_FIELD(t, popupText);
+    SC_FIELD(t, popupStayTime);
+    SC_FIELD(t, headshot);
+    SC_OP(t, TriggerScreenWithoutDelay);
+    SC_OP(t, BtnOnResumeClick);
+    SC_OP(t, ToSetTimeScle);
+    SC_OP(t, ToSetOtherUI);
+    SC_OP(t, ToSetPlayerUI);
+    SC_OP(t, ToSetTDMPlayerUI);
+    SC_OP(t, DisableSoloModeOtherUI);
+    SC_OP(t, TriggerPopUpMessage);
+    SC_OP(t, DisablingPopupDialogue);
+    SC_OP(t, TriggerHeadshot);
+    SC_OP(t, ClearHeadshot);
+    SC_OP(t, BtnOnNextClick);
+  }
+
+ private:
+  sc::Routine OpenScreen(int screenID, float time);
+  bool Showing(int screenID) const;
+
+  bool isHeadshot_ = false;
+};
+
+}  // namespace sc::game
