@@ -8,6 +8,7 @@
 #include "game/boot/data_directory.h"
 #include "game/boot/register_boot.h"
 #include "game/economy/register_economy.h"
+#include "game/enemies/register_enemies.h"
 #include "game/menus/register_menus.h"
 #include "game/robot_city/register_robot_city.h"
 #include "game/shooter/arena/register_arena.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes(sc::Registry& registry) {
   RegisterMenusTypes(registry);
   RegisterRobotCityTypes(registry);
   RegisterArenaTypes(registry);
+  RegisterEnemiesTypes(registry);
   RegisterShooterTypes(registry);
   RegisterEconomyTypes(registry);
 }

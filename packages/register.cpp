@@ -7,6 +7,7 @@
 #include "packages/daily_rewards/register_daily_rewards.h"
 #include "packages/hud_navigation/hud_navigation.h"
 #include "packages/minimap/minimap.h"
+#include "packages/weapon_launcher/weapon_controller.h"
 
 namespace sc::pkg {
 
@@ -16,6 +17,7 @@ void RegisterPackageTypes(Registry& registry) {
   RegisterMinimap(registry);
   RegisterHudNavigation(registry);
   RegisterDailyRewardsTypes(registry);
+  RegisterWeaponLauncher(registry);
   RegisterChaseCarTypes(registry);
 }
 

@@ -6,14 +6,13 @@
 
 #include <imgui.h>
 
+#include "app/window/banner_layout.h"
+
 namespace sc::app {
 namespace {
 
 constexpr double kShakeSeconds = 0.35;
 constexpr float kShakePixels = 7;
-// Banner sizes are density-independent pixels, drawn one screen point each: a 320 × 50
-// banner covers 320 × 50 points of the window, as it covers that share of a phone.
-constexpr float kPointsPerDp = 1;
 
 constexpr ImGuiWindowFlags kDialogFlags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                                           ImGuiWindowFlags_NoCollapse |
@@ -31,24 +30,6 @@ const char* AdTitle(AdFormat f) {
       break;
   }
   return "Ad";
-}
-
-ImVec2 BannerCorner(BannerPosition p, float w, float h, float bw, float bh) {
-  switch (p) {
-    case BannerPosition::Top:
-      return {(w - bw) * 0.5f, 0};
-    case BannerPosition::Bottom:
-      return {(w - bw) * 0.5f, h - bh};
-    case BannerPosition::TopLeft:
-      return {0, 0};
-    case BannerPosition::TopRight:
-      return {w - bw, 0};
-    case BannerPosition::BottomLeft:
-      return {0, h - bh};
-    case BannerPosition::BottomRight:
-      return {w - bw, h - bh};
-  }
-  return {0, 0};
 }
 
 // Dialogs are centred, with their buttons along the bottom edge from the right.
@@ -118,14 +99,13 @@ void PlatformOverlay::DrawBanners(float width, float height) {
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
                    ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoSavedSettings |
                    ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing);
-  const float scale = kPointsPerDp;
   ImDrawList* draw = ImGui::GetWindowDrawList();
   for (const auto& b : banners_) {
-    AdPixelSize dp = BannerPixelSize(b.size);
-    float bw = static_cast<float>(dp.width) * scale, bh = static_cast<float>(dp.height) * scale;
-    ImVec2 at = BannerCorner(b.position, width, height, bw, bh);
-    draw->AddRectFilled(at, ImVec2(at.x + bw, at.y + bh), IM_COL32(250, 250, 245, 235));
-    draw->AddRect(at, ImVec2(at.x + bw, at.y + bh), IM_COL32(60, 60, 60, 255));
+    BannerRect r = PlaceBanner(b.size, b.position, {width, height});
+    ImVec2 at(r.min.x, r.min.y), end(r.max.x, r.max.y);
+    float bw = r.max.x - r.min.x, bh = r.max.y - r.min.y;
+    draw->AddRectFilled(at, end, IM_COL32(250, 250, 245, 235));
+    draw->AddRect(at, end, IM_COL32(60, 60, 60, 255));
     // A stand-in for the network's creative: the word "Ad", as a real banner's badge.
     ImVec2 badge = ImGui::CalcTextSize("Ad");
     draw->AddText(ImVec2(at.x + (bw - badge.x) * 0.5f, at.y + (bh - badge.y) * 0.5f),

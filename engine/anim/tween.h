@@ -14,11 +14,13 @@
 
 #include "engine/anim/easing.h"
 #include "engine/core/handle.h"
+#include "engine/core/slot_pool.h"
 
 namespace sc {
 
 class SceneObject;
 class TweenService;
+struct TweenTag;
 
 class Tween {
  public:
@@ -50,12 +52,10 @@ class Tween {
 
  private:
   friend class TweenService;
-  Tween(TweenService* service, uint32_t index, uint32_t generation)
-      : service_(service), index_(index), generation_(generation) {}
+  Tween(TweenService* service, SlotId<TweenTag> id) : service_(service), id_(id) {}
 
   TweenService* service_ = nullptr;
-  uint32_t index_ = 0;
-  uint32_t generation_ = 0;
+  SlotId<TweenTag> id_;
 };
 
 }  // namespace sc

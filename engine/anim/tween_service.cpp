@@ -3,42 +3,28 @@
 namespace sc {
 
 Tween TweenService::Create(std::unique_ptr<Track> track, float duration) {
-  uint32_t index;
-  if (!free_.empty()) {
-    index = free_.back();
-    free_.pop_back();
-  } else {
-    index = static_cast<uint32_t>(slots_.size());
-    slots_.push_back(std::make_unique<Slot>());
-  }
-  Slot& s = *slots_[index];
-  uint32_t generation = s.generation;
-  s = Slot{};
-  s.generation = generation;
-  s.index = index;
-  s.active = true;
+  const SlotId<TweenTag> id = slots_.Acquire();
+  Slot& s = slots_[id.index];
+  s.index = id.index;
   s.pendingStart = ticking_;
   s.duration = duration > 0 ? duration : 0.0f;
   s.track = std::move(track);
-  return Tween(this, index, generation);
+  return Tween(this, id);
 }
 
 TweenService::Slot* TweenService::Find(const Tween& t) {
-  if (t.service_ != this || t.index_ >= slots_.size()) return nullptr;
-  Slot& s = *slots_[t.index_];
-  return s.active && s.generation == t.generation_ ? &s : nullptr;
+  return t.service_ == this ? slots_.Find(t.id_) : nullptr;
 }
 
 void TweenService::Release(uint32_t index) {
-  Slot& s = *slots_[index];
-  uint32_t next = s.generation + 1;
-  s = Slot{};
-  s.generation = next;
-  free_.push_back(index);
+  // Callbacks and tracks go now, not when the slot is reused: they may hold on to things.
+  slots_[index] = Slot{};
+  slots_[index].index = index;  // every slot knows its own index, free ones too
+  slots_.Release(slots_.IdAt(index));
 }
 
 void TweenService::Kill(Slot& s, bool complete) {
-  if (s.killed || !s.active) return;
+  if (s.killed || !IsInUse(s)) return;
   s.killed = true;
   // A dead owner's values are gone: nothing to complete.
   if (complete && (!s.hasOwner || s.owner)) {
@@ -51,9 +37,9 @@ void TweenService::Kill(Slot& s, bool complete) {
 
 int TweenService::KillOwnedBy(const Trackable* owner, bool complete) {
   int killed = 0;
-  for (size_t i = 0; i < slots_.size(); ++i) {
-    Slot& s = *slots_[i];
-    if (!s.active || s.killed || !s.hasOwner || s.owner.RawForIdentity() != owner) continue;
+  for (uint32_t i = 0; i < slots_.Capacity(); ++i) {
+    Slot& s = slots_[i];
+    if (!IsInUse(s) || s.killed || !s.hasOwner || s.owner.RawForIdentity() != owner) continue;
     Kill(s, complete);
     ++killed;
   }
@@ -61,12 +47,12 @@ int TweenService::KillOwnedBy(const Trackable* owner, bool complete) {
 }
 
 void TweenService::KillAll(bool complete) {
-  for (size_t i = 0; i < slots_.size(); ++i) Kill(*slots_[i], complete);
+  for (uint32_t i = 0; i < slots_.Capacity(); ++i) Kill(slots_[i], complete);
 }
 
 int TweenService::ActiveCount() const {
   int n = 0;
-  for (const auto& s : slots_) n += IsLive(*s);
+  for (uint32_t i = 0; i < slots_.Capacity(); ++i) n += IsLive(slots_[i]);
   return n;
 }
 
@@ -115,17 +101,17 @@ void TweenService::OnFrameUpdate(World& world) {
   double scaled = clock.DeltaTime();
   double real = clock.UnscaledDeltaTime();
   ticking_ = true;
-  size_t count = slots_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Slot& s = *slots_[i];
-    if (!s.active || s.killed || s.pendingStart) continue;
+  const uint32_t count = slots_.Capacity();
+  for (uint32_t i = 0; i < count; ++i) {
+    Slot& s = slots_[i];
+    if (!IsInUse(s) || s.killed || s.pendingStart) continue;
     Tick(s, s.ignoreTimeScale ? real : scaled);
   }
   ticking_ = false;
-  for (uint32_t i = 0; i < slots_.size(); ++i) {
-    Slot& s = *slots_[i];
+  for (uint32_t i = 0; i < slots_.Capacity(); ++i) {
+    Slot& s = slots_[i];
     s.pendingStart = false;
-    if (s.active && s.killed) Release(i);
+    if (IsInUse(s) && s.killed) Release(i);
   }
 }
 

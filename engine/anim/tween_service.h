@@ -62,9 +62,7 @@ class TweenService : public EngineService {
   struct TypedTrack;
 
   struct Slot {
-    uint32_t generation = 1;
-    uint32_t index = 0;
-    bool active = false;
+    uint32_t index = 0;  // its own place in the pool
     bool killed = false;
     bool pendingStart = false;
     bool started = false;
@@ -84,14 +82,14 @@ class TweenService : public EngineService {
 
   Tween Create(std::unique_ptr<Track> track, float duration);
   Slot* Find(const Tween& t);
-  bool IsLive(const Slot& s) const { return s.active && !s.killed && (!s.hasOwner || s.owner); }
+  bool IsInUse(const Slot& s) const { return slots_.IsInUse(s.index); }
+  bool IsLive(const Slot& s) const { return IsInUse(s) && !s.killed && (!s.hasOwner || s.owner); }
   void Kill(Slot& s, bool complete);
   void Tick(Slot& s, double dt);
   void Release(uint32_t index);
 
-  // Slots are heap nodes so that a callback may add tweens while its own slot is in use.
-  std::vector<std::unique_ptr<Slot>> slots_;
-  std::vector<uint32_t> free_;
+  // Slots keep their address so that a callback may add tweens while its own slot is in use.
+  StableSlotPool<Slot, TweenTag> slots_;
   bool ticking_ = false;
 };
 

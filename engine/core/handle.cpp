@@ -1,45 +1,34 @@
 #include "engine/core/handle.h"
 
-#include <vector>
+#include "engine/core/slot_pool.h"
 
 namespace sc {
 namespace {
 
-struct SlotTable {
-  std::vector<uint32_t> generations;  // odd = alive
-  std::vector<uint32_t> freeSlots;
+struct TrackableTable {
+  SlotTable slots;
   uint64_t nextInstanceId = 1;
 };
 
-SlotTable& Table() {
-  static SlotTable table;
+TrackableTable& Table() {
+  static TrackableTable table;
   return table;
 }
 
 }  // namespace
 
 Trackable::Trackable() {
-  SlotTable& t = Table();
-  if (!t.freeSlots.empty()) {
-    slot_ = t.freeSlots.back();
-    t.freeSlots.pop_back();
-  } else {
-    slot_ = static_cast<uint32_t>(t.generations.size());
-    t.generations.push_back(0);
-  }
-  generation_ = ++t.generations[slot_];  // now odd
+  TrackableTable& t = Table();
+  SlotTable::Slot s = t.slots.Acquire();
+  slot_ = s.index;
+  generation_ = s.generation;
   instanceId_ = t.nextInstanceId++;
 }
 
-Trackable::~Trackable() {
-  SlotTable& t = Table();
-  ++t.generations[slot_];  // even: dead
-  t.freeSlots.push_back(slot_);
-}
+Trackable::~Trackable() { Table().slots.Release(slot_, generation_); }
 
 bool Trackable::IsAlive(uint32_t slot, uint32_t generation) {
-  const SlotTable& t = Table();
-  return slot < t.generations.size() && t.generations[slot] == generation;
+  return Table().slots.IsAlive(slot, generation);
 }
 
 }  // namespace sc

@@ -1,8 +1,8 @@
 // Generation-checked references to engine-owned things (scene objects and components).
 //
-// Every Trackable takes a slot in one process-wide table when it is created; the slot's
-// generation moves on when it is destroyed, so a Ref that still points at it reads as
-// empty from then on. Refs are cheap to copy and never own what they point at.
+// Every Trackable takes a slot in one process-wide SlotTable (slot_pool.h) when it is
+// created; the slot's generation moves on when it is destroyed, so a Ref that still points
+// at it reads as empty from then on. Refs are cheap to copy and never own what they point at.
 #pragma once
 
 #include <cstdint>

@@ -225,6 +225,7 @@ class TypeBuilder {
     f.type = FieldCodec<F>::Type();
     f.get = [variable]() { return FieldCodec<F>::Get(*variable); };
     f.set = [variable](const Value& v) { return FieldCodec<F>::Set(*variable, v); };
+    f.reset = [variable]() { *variable = F{}; };
     info_.AddStatic(std::move(f));
     return *this;
   }

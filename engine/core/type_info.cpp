@@ -94,6 +94,12 @@ void Registry::AddType(const TypeInfo& type) {
   ordered_.push_back(&type);
 }
 
+void Registry::ResetStatics() const {
+  for (const TypeInfo* type : ordered_) {
+    for (const StaticFieldInfo& s : type->Statics()) s.reset();
+  }
+}
+
 const TypeInfo* Registry::Find(std::string_view name) const {
   auto it = byName_.find(std::string(name));
   return it == byName_.end() ? nullptr : it->second;

@@ -63,6 +63,7 @@ struct StaticFieldInfo {
   FieldType type;
   std::function<Value()> get;
   std::function<bool(const Value&)> set;
+  std::function<void()> reset;  // back to the type's zero value (0, false, empty, null)
 };
 
 struct OpInfo {
@@ -131,6 +132,9 @@ class Registry {
   void AddType(const TypeInfo& type);
   const TypeInfo* Find(std::string_view name) const;
   const std::vector<const TypeInfo*>& Types() const { return ordered_; }
+  // Every declared static of every type added puts back its zero value: the state a fresh
+  // run starts from (declared statics start at zero; see CONVENTIONS.md).
+  void ResetStatics() const;
 
  private:
   std::unordered_map<std::string, const TypeInfo*> byName_;

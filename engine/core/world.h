@@ -117,6 +117,10 @@ class World {
 
   // ---- Frame loop
   void Step(double realDelta);
+  // Outside a frame: runs Start for the components that went live since the last frame, as
+  // the next frame would. Loaders use it so that objects they placed are up and running
+  // before the next scene wakes beside them.
+  void StartNewcomers();
 
   // ---- App events, delivered to every live component.
   void SendApplicationFocus(bool focused);
@@ -156,7 +160,9 @@ class World {
   void RunJoins();
   void JoinLists(Component& c);
   void LeaveLists(Component& c);
-  void RunList(ListId id, void (Component::*hook)());
+  // `call(component)` for each; a lambda, so the hook is a plain virtual call.
+  template <class Call>
+  void RunList(ListId id, Call call);
   void CompactLists();
   void RunFixedTicks();
   void ProcessDestroys(bool endOfFrame);

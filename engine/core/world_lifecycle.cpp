@@ -143,12 +143,21 @@ void World::RunJoins() {
   joins_.clear();
 }
 
-void World::RunList(ListId id, void (Component::*hook)()) {
+void World::StartNewcomers() {
+  if (!inFrame_) RunJoins();
+}
+
+template <class Call>
+void World::RunList(ListId id, Call call) {
   std::vector<Component*>& list = lists_[id];
   size_t count = list.size();  // newcomers wait for the next frame
+  // Components sit wherever they were allocated: asking for the ones a few places ahead
+  // hides most of the wait for their memory behind the calls in between.
+  constexpr size_t kAhead = 8;
   for (size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) __builtin_prefetch(list[i + kAhead]);
     Component* c = list[i];
-    if (c) (c->*hook)();
+    if (c) call(*c);
   }
 }
 
@@ -171,7 +180,7 @@ void World::RunFixedTicks() {
   int ticks = clock_.TakeFixedTicks();
   for (int t = 0; t < ticks; ++t) {
     clock_.BeginFixedTick();
-    RunList(kFixedList, &Component::FixedUpdate);
+    RunList(kFixedList, [](Component& c) { c.FixedUpdate(); });
     for (auto& s : services_) s->OnFixedStep(*this);
     routines_.ResumeFixedTick();
     clock_.EndFixedTick();
@@ -185,11 +194,11 @@ void World::Step(double realDelta) {
   RunJoins();
   RunFixedTicks();
   RunJoins();
-  RunList(kUpdateList, &Component::Update);
+  RunList(kUpdateList, [](Component& c) { c.Update(); });
   for (auto& s : services_) s->OnFrameUpdate(*this);
   delayed_.Run();
   routines_.ResumeFrame();
-  RunList(kLateList, &Component::LateUpdate);
+  RunList(kLateList, [](Component& c) { c.LateUpdate(); });
   for (auto& s : services_) s->OnLateUpdate(*this);
   ProcessDestroys(true);
   CompactLists();
@@ -200,11 +209,13 @@ void World::Step(double realDelta) {
 
 void World::ForEachLive(void (*fn)(Component&, bool), bool arg) {
   std::vector<Component*> live;
-  ForEachObject([&](SceneObject& o) {
-    for (auto& c : o.components_) {
-      if (c->live_) live.push_back(c.get());
-    }
-  }, false);
+  ForEachObject(
+      [&](SceneObject& o) {
+        for (auto& c : o.components_) {
+          if (c->live_) live.push_back(c.get());
+        }
+      },
+      false);
   for (Component* c : live) {
     if (c->live_) fn(*c, arg);
   }

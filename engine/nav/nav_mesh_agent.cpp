@@ -33,7 +33,7 @@ bool NavMeshAgent::SetDestination(Vec3 target) {
   SyncSettings();
   if (avoidOthers && !InCrowd() && IsActiveAndEnabled()) service_->JoinCrowd(*this);
   if (!InCrowd()) return motion_.SetDestination(Object().Position(), target);
-  if (crowdHasTarget_ && Distance(target, crowdTarget_) < NavAgentMotion::kReplanDistance) {
+  if (crowdHasTarget_ && Distance(target, crowdTarget_) < kCrowdReplanDistance) {
     return true;
   }
   Vec3 previous = crowdTarget_;

@@ -43,6 +43,9 @@ class NavMeshAgent : public Component {
   bool Warp(Vec3 position);
 
   float RemainingDistance() const;
+  // A crowd agent asks the crowd for a new target only when it moved this far: the crowd
+  // plans over several frames, and a target asked for every frame would never be reached.
+  static constexpr float kCrowdReplanDistance = 0.5f;  // metres
   bool PathPending() const { return motion_.PathPending(); }
   bool HasPath() const { return InCrowd() ? crowdHasTarget_ : motion_.HasPath(); }
   // The way to the destination is cut: the agent heads for the nearest point it can reach.

@@ -20,28 +20,19 @@ struct WakeCallback : btBroadphaseAabbCallback {
   }
 };
 
-void WakeBodiesNear(btBroadphaseInterface& broadphase, const btVector3& lo, const btVector3& hi) {
+void WakeBodiesNear(PhysicsWorld::Impl& s, const btVector3& lo, const btVector3& hi) {
+  s.RefreshAabbs();
   WakeCallback wake;
-  broadphase.aabbTest(lo, hi, wake);
+  s.broadphase.aabbTest(lo, hi, wake);
 }
 
 }  // namespace
 
 ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& desc) {
   Impl& s = *impl_;
-  uint32_t index;
-  if (!s.freeColliders.empty()) {
-    index = s.freeColliders.back();
-    s.freeColliders.pop_back();
-  } else {
-    index = static_cast<uint32_t>(s.colliders.size());
-    s.colliders.emplace_back();
-  }
+  const ColliderId id = s.colliders.Acquire();
+  const uint32_t index = id.index;
   ColliderSlot& c = s.colliders[index];
-  uint32_t generation = c.generation + 1 == 0 ? 1 : c.generation + 1;
-  c = ColliderSlot();
-  c.generation = generation;
-  c.alive = true;
   c.serial = s.nextSerial++;
   c.enabled = desc.enabled;
   c.isTrigger = desc.isTrigger;
@@ -51,15 +42,14 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& desc) {
   c.localRotation = desc.localRotation.Normalized();
   c.ownerPosition = desc.position;
   c.ownerRotation = desc.rotation.Normalized();
-  s.MakeShape(c, desc.shape);
+  s.MakeShape(index, desc.shape);
   if (BodySlot* b = s.Body(desc.body)) {
     c.body = desc.body.index;
     b->attached.push_back(index);  // newest serial: stays in creation order
   }
-  s.colliderOrder.push_back({index, generation});
-  ++s.colliderCount;
+  s.colliderOrder.push_back(id);
   s.AddColliderToWorld(index);
-  return {index, generation};
+  return id;
 }
 
 void PhysicsWorld::DestroyCollider(ColliderId id) {
@@ -71,17 +61,15 @@ void PhysicsWorld::DestroyCollider(ColliderId id) {
   c->object.reset();
   c->btShape.reset();
   c->mesh.reset();
-  c->alive = false;
   c->woken = false;
-  s.freeColliders.push_back(id.index);
-  --s.colliderCount;
+  s.colliders.Release(id);
   // Dropped from the creation-order list in batches, so tearing a city down stays linear.
-  if (s.colliderOrder.size() > 2 * static_cast<size_t>(s.colliderCount) + 64) {
+  if (s.colliderOrder.size() > 2 * static_cast<size_t>(s.colliders.LiveCount()) + 64) {
     std::erase_if(s.colliderOrder, [&](ColliderId o) { return !s.Collider(o); });
   }
 }
 
-bool PhysicsWorld::IsValid(ColliderId id) const { return impl_->Collider(id) != nullptr; }
+bool PhysicsWorld::IsAlive(ColliderId id) const { return impl_->Collider(id) != nullptr; }
 
 void PhysicsWorld::SetColliderEnabled(ColliderId id, bool enabled) {
   Impl& s = *impl_;
@@ -158,13 +146,12 @@ void PhysicsWorld::SetColliderShape(ColliderId id, const ShapeDesc& shape) {
     oldHi = o->getBroadphaseHandle()->m_aabbMax;
     s.world.removeCollisionObject(o);
   }
-  s.MakeShape(*c, shape);
+  s.MakeShape(id.index, shape);
   if (o) o->setCollisionShape(c->btShape.get());
   if (inBullet) {
     s.world.addCollisionObject(o);
-    WakeBodiesNear(s.broadphase, oldLo, oldHi);
-    WakeBodiesNear(s.broadphase, o->getBroadphaseHandle()->m_aabbMin,
-                   o->getBroadphaseHandle()->m_aabbMax);
+    WakeBodiesNear(s, oldLo, oldHi);
+    WakeBodiesNear(s, o->getBroadphaseHandle()->m_aabbMin, o->getBroadphaseHandle()->m_aabbMax);
   }
   if (c->inWorld && !s.NeedsOwnObject(*c)) s.RebuildBodyShape(c->body);
   s.Reindex(id.index);
@@ -212,9 +199,8 @@ void PhysicsWorld::SetColliderLocalPose(ColliderId id, Vec3 center, Quat localRo
     o.setActivationState(ACTIVE_TAG);
     s.wokenStatics.push_back(id.index);
   }
-  WakeBodiesNear(s.broadphase, oldLo, oldHi);
-  WakeBodiesNear(s.broadphase, o.getBroadphaseHandle()->m_aabbMin,
-                 o.getBroadphaseHandle()->m_aabbMax);
+  WakeBodiesNear(s, oldLo, oldHi);
+  WakeBodiesNear(s, o.getBroadphaseHandle()->m_aabbMin, o.getBroadphaseHandle()->m_aabbMax);
   s.Reindex(id.index);
 }
 
@@ -246,7 +232,7 @@ BodyId PhysicsWorld::GetColliderBody(ColliderId id) const {
   const Impl& s = *impl_;
   const ColliderSlot* c = s.Collider(id);
   if (!c || c->body == kNoSlot) return {};
-  return {c->body, s.bodies[c->body].generation};
+  return s.bodies.IdAt(c->body);
 }
 
 Aabb PhysicsWorld::GetColliderBounds(ColliderId id) const {

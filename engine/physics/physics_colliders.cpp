@@ -43,7 +43,7 @@ void EraseValue(std::vector<T>& v, const T& value) {
 }
 
 void InsertBySerial(std::vector<uint32_t>& list, uint32_t collider,
-                    const std::vector<ColliderSlot>& colliders) {
+                    const SlotPool<ColliderSlot, ColliderTag>& colliders) {
   auto it = std::lower_bound(list.begin(), list.end(), collider, [&](uint32_t a, uint32_t b) {
     return colliders[a].serial < colliders[b].serial;
   });
@@ -52,8 +52,8 @@ void InsertBySerial(std::vector<uint32_t>& list, uint32_t collider,
 
 }  // namespace
 
-void PhysicsWorld::Impl::MakeShape(ColliderSlot& c, const ShapeDesc& d) {
-  uint32_t index = static_cast<uint32_t>(&c - colliders.data());
+void PhysicsWorld::Impl::MakeShape(uint32_t index, const ShapeDesc& d) {
+  ColliderSlot& c = colliders[index];
   c.shape = d;
   c.shape.vertices = {};
   c.shape.indices = {};

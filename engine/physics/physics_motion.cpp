@@ -115,9 +115,15 @@ void PhysicsWorld::AddForce(BodyId id, Vec3 force, ForceMode mode) {
   btRigidBody& rb = *b->rb;
   btVector3 f = ToBt(force);
   switch (mode) {
-    case ForceMode::Force: rb.applyCentralForce(f); break;
-    case ForceMode::Acceleration: rb.applyCentralForce(f * b->mass); break;
-    case ForceMode::Impulse: rb.applyCentralImpulse(f); break;
+    case ForceMode::Force:
+      rb.applyCentralForce(f);
+      break;
+    case ForceMode::Acceleration:
+      rb.applyCentralForce(f * b->mass);
+      break;
+    case ForceMode::Impulse:
+      rb.applyCentralImpulse(f);
+      break;
     case ForceMode::VelocityChange:
       rb.setLinearVelocity(rb.getLinearVelocity() + f * rb.getLinearFactor());
       break;
@@ -138,10 +144,18 @@ void PhysicsWorld::AddForceAtPosition(BodyId id, Vec3 force, Vec3 worldPoint, Fo
   btVector3 f = ToBt(force);
   btVector3 rel = ToBt(worldPoint) - rb.getWorldTransform().getOrigin();
   switch (mode) {
-    case ForceMode::Force: rb.applyForce(f, rel); break;
-    case ForceMode::Acceleration: rb.applyForce(f * b->mass, rel); break;
-    case ForceMode::Impulse: rb.applyImpulse(f, rel); break;
-    case ForceMode::VelocityChange: rb.applyImpulse(f * b->mass, rel); break;
+    case ForceMode::Force:
+      rb.applyForce(f, rel);
+      break;
+    case ForceMode::Acceleration:
+      rb.applyForce(f * b->mass, rel);
+      break;
+    case ForceMode::Impulse:
+      rb.applyImpulse(f, rel);
+      break;
+    case ForceMode::VelocityChange:
+      rb.applyImpulse(f * b->mass, rel);
+      break;
   }
   rb.activate(true);
 }
@@ -152,9 +166,15 @@ void PhysicsWorld::AddTorque(BodyId id, Vec3 torque, ForceMode mode) {
   btRigidBody& rb = *b->rb;
   btVector3 t = ToBt(torque);
   switch (mode) {
-    case ForceMode::Force: rb.applyTorque(t); break;
-    case ForceMode::Acceleration: rb.applyTorque(WorldInertia(rb) * t); break;
-    case ForceMode::Impulse: rb.applyTorqueImpulse(t); break;
+    case ForceMode::Force:
+      rb.applyTorque(t);
+      break;
+    case ForceMode::Acceleration:
+      rb.applyTorque(WorldInertia(rb) * t);
+      break;
+    case ForceMode::Impulse:
+      rb.applyTorqueImpulse(t);
+      break;
     case ForceMode::VelocityChange:
       rb.setAngularVelocity(rb.getAngularVelocity() + t * rb.getAngularFactor());
       break;
@@ -197,22 +217,48 @@ void PhysicsWorld::Impl::CollectMoved() {
                    !(pose.getBasis() == b.lastPose.getBasis());
     if (!changed) continue;
     b.lastPose = pose;
-    // Bullet refreshes boxes at the start of a tick; queries between ticks need them now.
-    world.updateSingleAabb(b.rb.get());
     SyncTriggers(b);
-    for (uint32_t t : b.triggers) world.updateSingleAabb(colliders[t].object.get());
+    // Bullet refreshes boxes at the start of a tick; queries between ticks refresh these.
+    staleAabbs.push_back(id.index);
     if (!b.kinematic) moved.push_back(id);
   }
+}
+
+void PhysicsWorld::Impl::RefreshAabbs() {
+  for (uint32_t i : staleAabbs) {
+    BodySlot& b = bodies[i];
+    if (!bodies.IsInUse(i) || !b.inWorld) continue;
+    world.updateSingleAabb(b.rb.get());
+    for (uint32_t t : b.triggers) world.updateSingleAabb(colliders[t].object.get());
+  }
+  staleAabbs.clear();
+}
+
+// Before a tick: Bullet refreshes the boxes of active objects only, so one that moved and
+// then fell asleep is refreshed here.
+void PhysicsWorld::Impl::RefreshAabbsBulletSkips() {
+  for (uint32_t i : staleAabbs) {
+    BodySlot& b = bodies[i];
+    if (!bodies.IsInUse(i) || !b.inWorld) continue;
+    if (!b.rb->isActive()) world.updateSingleAabb(b.rb.get());
+    for (uint32_t t : b.triggers) {
+      btCollisionObject* o = colliders[t].object.get();
+      if (!o->isActive()) world.updateSingleAabb(o);
+    }
+  }
+  staleAabbs.clear();
 }
 
 void PhysicsWorld::Step(float dt) {
   Impl& s = *impl_;
   if (!(dt > 0)) return;
+  s.RefreshAabbsBulletSkips();
   s.PrepareBodies(dt);
   s.world.stepSimulation(dt, 0, dt);
   for (uint32_t ci : s.wokenStatics) {
     ColliderSlot& c = s.colliders[ci];
-    if (c.alive && c.woken && c.object) c.object->setActivationState(ISLAND_SLEEPING);
+    if (s.colliders.IsInUse(ci) && c.woken && c.object)
+      c.object->setActivationState(ISLAND_SLEEPING);
     c.woken = false;
   }
   s.wokenStatics.clear();

@@ -39,9 +39,9 @@ struct RayQuery : btCollisionWorld::RayResultCallback {
     if (ci == kNoSlot || !impl.Accepts(ci, mask, triggers) || !(r.m_hitFraction > 0)) {
       return m_closestHitFraction;
     }
-    btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                : r.m_collisionObject->getWorldTransform().getBasis() *
-                                      r.m_hitNormalLocal;
+    btVector3 n = normalInWorld
+                      ? r.m_hitNormalLocal
+                      : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     if (hits) {
       hits->push_back({ci, r.m_hitFraction, n});
       return m_closestHitFraction;
@@ -82,9 +82,9 @@ struct SweepQuery : btCollisionWorld::ConvexResultCallback {
     collider = ci;
     fraction = r.m_hitFraction;
     point = r.m_hitPointLocal;  // Bullet gives sweep hit points in world space
-    normal = normalInWorld ? r.m_hitNormalLocal
-                           : r.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                 r.m_hitNormalLocal;
+    normal = normalInWorld
+                 ? r.m_hitNormalLocal
+                 : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     m_closestHitFraction = fraction;
     return fraction;
   }
@@ -133,7 +133,7 @@ bool PrepareRay(Vec3& dir, float& maxDistance) {
 
 bool Impl::Accepts(uint32_t collider, uint32_t layerMask, bool includeTriggers) const {
   const ColliderSlot& c = colliders[collider];
-  if (!c.alive || !c.inWorld || !((1u << c.layer) & layerMask)) return false;
+  if (!colliders.IsInUse(collider) || !c.inWorld || !((1u << c.layer) & layerMask)) return false;
   if (c.isTrigger && !includeTriggers) return false;
   return c.body == kNoSlot || bodies[c.body].inWorld;
 }
@@ -143,7 +143,8 @@ bool Impl::SphereTouchesCollider(uint32_t collider, Vec3 centre, float radius) {
   Vec3 p;
   Quat q;
   WorldPose(c, p, q);
-  if (IsPrimitive(c.shape.kind)) return SphereTouches(MakeOverlapShape(c.shape, p, q), centre, radius);
+  if (IsPrimitive(c.shape.kind))
+    return SphereTouches(MakeOverlapShape(c.shape, p, q), centre, radius);
   querySphere.setUnscaledRadius(std::max(radius, 1e-4f));
   queryObject.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(centre)));
   probeObject.setCollisionShape(c.btShape.get());
@@ -159,7 +160,8 @@ bool Impl::MeshTestThunk(void* self, uint32_t collider, Vec3 centre, float radiu
 
 bool PhysicsWorld::Raycast(Vec3 origin, Vec3 dir, float maxDistance, uint32_t layerMask,
                            bool includeTriggers, RaycastHit& hit) const {
-  const Impl& s = *impl_;
+  Impl& s = *impl_;
+  s.RefreshAabbs();
   if (!PrepareRay(dir, maxDistance)) return false;
   RayQuery query(s, layerMask, includeTriggers);
   s.world.rayTest(ToBt(origin), ToBt(origin + dir * maxDistance), query);
@@ -171,6 +173,7 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 dir, float maxDistance, uint32_t la
 int PhysicsWorld::RaycastAll(Vec3 origin, Vec3 dir, float maxDistance, uint32_t layerMask,
                              bool includeTriggers, std::vector<RaycastHit>& out) const {
   Impl& s = *impl_;
+  s.RefreshAabbs();
   out.clear();
   if (!PrepareRay(dir, maxDistance)) return 0;
   s.rayHits.clear();
@@ -182,7 +185,8 @@ int PhysicsWorld::RaycastAll(Vec3 origin, Vec3 dir, float maxDistance, uint32_t 
   // A mesh reports every triangle the ray crosses; a collider counts once, at its nearest.
   for (const RayHitRecord& h : s.rayHits) {
     ColliderId id = s.IdOf(h.collider);
-    if (std::any_of(out.begin(), out.end(), [&](const RaycastHit& o) { return o.collider == id; })) {
+    if (std::any_of(out.begin(), out.end(),
+                    [&](const RaycastHit& o) { return o.collider == id; })) {
       continue;
     }
     out.push_back(MakeHit(s, h.collider, origin, dir, maxDistance, h.fraction, h.normal));
@@ -193,6 +197,7 @@ int PhysicsWorld::RaycastAll(Vec3 origin, Vec3 dir, float maxDistance, uint32_t 
 bool PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 dir, float maxDistance,
                               uint32_t layerMask, bool includeTriggers, RaycastHit& hit) const {
   Impl& s = *impl_;
+  s.RefreshAabbs();
   if (!(radius > 0)) return Raycast(origin, dir, maxDistance, layerMask, includeTriggers, hit);
   if (!PrepareRay(dir, maxDistance)) return false;
   SweepQuery query(s, layerMask, includeTriggers, origin, radius);
@@ -206,9 +211,10 @@ bool PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 dir, float maxDist
   return true;
 }
 
-int PhysicsWorld::OverlapSphere(Vec3 centre, float radius, uint32_t layerMask,
-                                bool includeTriggers, std::vector<ColliderId>& out) const {
+int PhysicsWorld::OverlapSphere(Vec3 centre, float radius, uint32_t layerMask, bool includeTriggers,
+                                std::vector<ColliderId>& out) const {
   Impl& s = *impl_;
+  s.RefreshAabbs();
   out.clear();
   if (!(radius >= 0)) return 0;
   // Colliders on bodies move every tick; there are few, so each query tests them directly
@@ -221,7 +227,8 @@ int PhysicsWorld::OverlapSphere(Vec3 centre, float radius, uint32_t layerMask,
     Aabb box{FromBt(proxy->m_aabbMin), FromBt(proxy->m_aabbMax)};
     if (b.triggers.empty() && !SphereTouchesBounds(box, centre, radius)) continue;
     for (uint32_t ci : b.attached) {
-      if (s.Accepts(ci, layerMask, includeTriggers) && s.SphereTouchesCollider(ci, centre, radius)) {
+      if (s.Accepts(ci, layerMask, includeTriggers) &&
+          s.SphereTouchesCollider(ci, centre, radius)) {
         s.foundMoving.push_back({s.colliders[ci].serial, s.IdOf(ci)});
       }
     }

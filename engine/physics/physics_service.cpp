@@ -66,7 +66,7 @@ Collider* PhysicsService::FromUserValue(uint64_t value) const {
 }
 
 Collider* PhysicsService::FindCollider(ColliderId id) const {
-  if (!physics_.IsValid(id)) return nullptr;
+  if (!physics_.IsAlive(id)) return nullptr;
   return FromUserValue(physics_.GetColliderUserValue(id));
 }
 
@@ -90,7 +90,7 @@ RigidBody* PhysicsService::FindBody(const Collider& c) const {
 
 void PhysicsService::ColliderLive(Collider& c) {
   AddLive(liveColliders_, c);
-  if (c.service_ == this && physics_.IsValid(c.id_)) {
+  if (c.service_ == this && physics_.IsAlive(c.id_)) {
     physics_.SetColliderEnabled(c.id_, true);
     Reattach(c);
     PushFrame(c, true);
@@ -140,7 +140,7 @@ void PhysicsService::ReleaseCollider(Collider& c) {
 
 void PhysicsService::BodyLive(RigidBody& b) {
   SceneObject& o = b.Object();
-  if (b.service_ == this && physics_.IsValid(b.id_)) {
+  if (b.service_ == this && physics_.IsAlive(b.id_)) {
     physics_.SetBodyEnabled(b.id_, true);
     physics_.SetBodyPose(b.id_, o.Position(), o.Rotation());
   } else {
@@ -210,14 +210,14 @@ void PhysicsService::Reattach(Collider& c) {
 }
 
 void PhysicsService::ColliderShapeChanged(Collider& c) {
-  if (!physics_.IsValid(c.id_)) return;
+  if (!physics_.IsAlive(c.id_)) return;
   c.shape_ = c.ScaledShape(Abs(c.pushedScale_));
   physics_.SetColliderShape(c.id_, c.shape_);
   PushFrame(c, true);
 }
 
 void PhysicsService::ColliderTriggerChanged(Collider& c) {
-  if (!physics_.IsValid(c.id_)) return;
+  if (!physics_.IsAlive(c.id_)) return;
   physics_.SetColliderTrigger(c.id_, c.isTrigger);
   DeliverEvents();
 }

@@ -7,24 +7,18 @@
 #include <span>
 
 #include "engine/core/math.h"
+#include "engine/core/slot_pool.h"
 
 namespace sc {
 
-// Generation-checked handles. A default handle is invalid; a handle whose body or collider
-// was destroyed stays invalid for good (its slot may be reused under a new generation).
-struct BodyId {
-  uint32_t index = 0;
-  uint32_t generation = 0;
-  bool IsValid() const { return generation != 0; }
-  bool operator==(const BodyId&) const = default;
-};
-
-struct ColliderId {
-  uint32_t index = 0;
-  uint32_t generation = 0;
-  bool IsValid() const { return generation != 0; }
-  bool operator==(const ColliderId&) const = default;
-};
+// Generation-checked ids (engine/core/slot_pool.h). A default id is null; an id whose body
+// or collider was destroyed is dead for good (its slot may be reused under a new
+// generation). `id.IsNull()` says whether it was ever set, `PhysicsWorld::IsAlive(id)`
+// whether its body or collider still exists.
+struct BodyTag;
+struct ColliderTag;
+using BodyId = SlotId<BodyTag>;
+using ColliderId = SlotId<ColliderTag>;
 
 inline constexpr int kLayerCount = 32;
 inline constexpr uint32_t kAllLayers = 0xffffffffu;
@@ -56,15 +50,15 @@ enum BodyConstraints : uint32_t {
 struct BodyDesc {
   Vec3 position;
   Quat rotation;
-  float mass = 1;           // kg, > 0 (smaller values are raised to 1e-4)
-  float drag = 0;           // 1/s: velocity *= 1 / (1 + drag * dt) each tick
+  float mass = 1;  // kg, > 0 (smaller values are raised to 1e-4)
+  float drag = 0;  // 1/s: velocity *= 1 / (1 + drag * dt) each tick
   float angularDrag = 0.05f;
   // Surface friction 0..1 against what the body touches (combined by product with the other
   // side's, which is 0.6 for every collider).
   float friction = 0.6f;
-  bool useGravity = true;   // gravity is -9.81 m/s² along y
-  bool isKinematic = false; // follows SetBodyPose each tick, pushes dynamic bodies
-  bool interpolate = false; // stored for the caller; the world itself does not interpolate
+  bool useGravity = true;    // gravity is -9.81 m/s² along y
+  bool isKinematic = false;  // follows SetBodyPose each tick, pushes dynamic bodies
+  bool interpolate = false;  // stored for the caller; the world itself does not interpolate
   uint32_t constraints = kFreezeNone;
 };
 
@@ -107,8 +101,8 @@ struct Aabb {
 };
 
 struct RaycastHit {
-  Vec3 point;        // world
-  Vec3 normal;       // world, unit, facing the ray
+  Vec3 point;   // world
+  Vec3 normal;  // world, unit, facing the ray
   float distance = 0;
   ColliderId collider;
   uint64_t userValue = 0;
@@ -124,8 +118,8 @@ enum class ContactEventKind : uint8_t {
 };
 
 struct ContactPoint {
-  Vec3 point;          // world, midway between the two surfaces
-  Vec3 normal;         // world, unit, pointing from collider b towards collider a
+  Vec3 point;            // world, midway between the two surfaces
+  Vec3 normal;           // world, unit, pointing from collider b towards collider a
   float separation = 0;  // metres, negative when penetrating
 };
 

@@ -60,33 +60,22 @@ PhysicsWorld::Impl::Impl() {
 
 PhysicsWorld::Impl::~Impl() {
   // Bullet's world walks its objects when it goes; they must be out of it first.
-  for (BodySlot& b : bodies) {
-    if (b.inWorld) world.removeRigidBody(b.rb.get());
+  for (uint32_t i = 0; i < bodies.Capacity(); ++i) {
+    if (bodies[i].inWorld) world.removeRigidBody(bodies[i].rb.get());
   }
-  for (ColliderSlot& c : colliders) {
+  for (uint32_t i = 0; i < colliders.Capacity(); ++i) {
+    ColliderSlot& c = colliders[i];
     if (c.object && c.object->getBroadphaseHandle()) world.removeCollisionObject(c.object.get());
   }
 }
 
-BodySlot* PhysicsWorld::Impl::Body(BodyId id) {
-  if (id.index >= bodies.size()) return nullptr;
-  BodySlot& b = bodies[id.index];
-  return (b.alive && b.generation == id.generation) ? &b : nullptr;
-}
+BodySlot* PhysicsWorld::Impl::Body(BodyId id) { return bodies.Find(id); }
 
-const BodySlot* PhysicsWorld::Impl::Body(BodyId id) const {
-  return const_cast<Impl*>(this)->Body(id);
-}
+const BodySlot* PhysicsWorld::Impl::Body(BodyId id) const { return bodies.Find(id); }
 
-ColliderSlot* PhysicsWorld::Impl::Collider(ColliderId id) {
-  if (id.index >= colliders.size()) return nullptr;
-  ColliderSlot& c = colliders[id.index];
-  return (c.alive && c.generation == id.generation) ? &c : nullptr;
-}
+ColliderSlot* PhysicsWorld::Impl::Collider(ColliderId id) { return colliders.Find(id); }
 
-const ColliderSlot* PhysicsWorld::Impl::Collider(ColliderId id) const {
-  return const_cast<Impl*>(this)->Collider(id);
-}
+const ColliderSlot* PhysicsWorld::Impl::Collider(ColliderId id) const { return colliders.Find(id); }
 
 // Called with the body out of Bullet's world: mass and kinematic changes need re-adding.
 void PhysicsWorld::Impl::ApplyBodySettings(BodySlot& b) {
@@ -109,8 +98,8 @@ void PhysicsWorld::Impl::ApplyBodySettings(BodySlot& b) {
     if (rb.getActivationState() == DISABLE_DEACTIVATION) rb.forceActivationState(ACTIVE_TAG);
     rb.activate(true);
   }
-  int flags = rb.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT |
-                                         btCollisionObject::CF_STATIC_OBJECT);
+  int flags = rb.getCollisionFlags() &
+              ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   if (b.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   rb.setCollisionFlags(flags);
   rb.updateInertiaTensor();
@@ -191,19 +180,9 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
   Impl& s = *impl_;
-  uint32_t index;
-  if (!s.freeBodies.empty()) {
-    index = s.freeBodies.back();
-    s.freeBodies.pop_back();
-  } else {
-    index = static_cast<uint32_t>(s.bodies.size());
-    s.bodies.emplace_back();
-  }
+  const BodyId id = s.bodies.Acquire();
+  const uint32_t index = id.index;
   BodySlot& b = s.bodies[index];
-  uint32_t generation = b.generation + 1 == 0 ? 1 : b.generation + 1;
-  b = BodySlot();
-  b.generation = generation;
-  b.alive = true;
   b.serial = s.nextSerial++;
   b.mass = std::max(desc.mass, 1e-4f);
   b.drag = std::max(desc.drag, 0.0f);
@@ -222,9 +201,8 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
   b.lastPose = pose;
   s.ApplyBodySettings(b);
   s.AddBodyToWorld(index);
-  s.bodyOrder.push_back({index, generation});
-  ++s.bodyCount;
-  return {index, generation};
+  s.bodyOrder.push_back(id);
+  return id;
 }
 
 void PhysicsWorld::DestroyBody(BodyId id) {
@@ -237,13 +215,11 @@ void PhysicsWorld::DestroyBody(BodyId id) {
   b->rb.reset();
   b->motion.reset();
   b->compound.reset();
-  b->alive = false;
-  s.freeBodies.push_back(id.index);
+  s.bodies.Release(id);
   std::erase(s.bodyOrder, id);
-  --s.bodyCount;
 }
 
-bool PhysicsWorld::IsValid(BodyId id) const { return impl_->Body(id) != nullptr; }
+bool PhysicsWorld::IsAlive(BodyId id) const { return impl_->Body(id) != nullptr; }
 
 void PhysicsWorld::SetBodyEnabled(BodyId id, bool enabled) {
   Impl& s = *impl_;
@@ -355,8 +331,8 @@ bool PhysicsWorld::GetInterpolate(BodyId id) const {
   return b && b->interpolate;
 }
 
-int PhysicsWorld::BodyCount() const { return impl_->bodyCount; }
-int PhysicsWorld::ColliderCount() const { return impl_->colliderCount; }
+int PhysicsWorld::BodyCount() const { return impl_->bodies.LiveCount(); }
+int PhysicsWorld::ColliderCount() const { return impl_->colliders.LiveCount(); }
 int64_t PhysicsWorld::TickCount() const { return impl_->ticks; }
 
 // ---- Layers
@@ -374,7 +350,7 @@ void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
   }
   // Pairs are filtered when Bullet makes them: re-adding every body (with its triggers)
   // drops pairs now refused and finds pairs now allowed. Every pair has a body on a side.
-  for (uint32_t i = 0; i < s.bodies.size(); ++i) {
+  for (uint32_t i = 0; i < s.bodies.Capacity(); ++i) {
     if (!s.bodies[i].inWorld) continue;
     s.RemoveBodyFromWorld(i);
     s.AddBodyToWorld(i);

@@ -45,7 +45,8 @@ class PhysicsWorld {
   BodyId CreateBody(const BodyDesc& desc);
   // Colliders still attached become static colliders at their current world pose.
   void DestroyBody(BodyId id);
-  bool IsValid(BodyId id) const;
+  // Whether the body still exists (a null or destroyed id: false).
+  bool IsAlive(BodyId id) const;
   // A disabled body (its owner deactivated) leaves the simulation with its colliders.
   void SetBodyEnabled(BodyId id, bool enabled);
   bool IsBodyEnabled(BodyId id) const;
@@ -90,7 +91,8 @@ class PhysicsWorld {
   // Forces act on dynamic bodies only, and wake them.
   void AddForce(BodyId id, Vec3 force, ForceMode mode = ForceMode::Force);
   void AddRelativeForce(BodyId id, Vec3 localForce, ForceMode mode = ForceMode::Force);
-  void AddForceAtPosition(BodyId id, Vec3 force, Vec3 worldPoint, ForceMode mode = ForceMode::Force);
+  void AddForceAtPosition(BodyId id, Vec3 force, Vec3 worldPoint,
+                          ForceMode mode = ForceMode::Force);
   void AddTorque(BodyId id, Vec3 torque, ForceMode mode = ForceMode::Force);
   void AddRelativeTorque(BodyId id, Vec3 localTorque, ForceMode mode = ForceMode::Force);
 
@@ -100,7 +102,8 @@ class PhysicsWorld {
   // colliders or kinematic bodies; moving dynamic bodies should use convex meshes.
   ColliderId CreateCollider(const ColliderDesc& desc);
   void DestroyCollider(ColliderId id);
-  bool IsValid(ColliderId id) const;
+  // Whether the collider still exists (a null or destroyed id: false).
+  bool IsAlive(ColliderId id) const;
   void SetColliderEnabled(ColliderId id, bool enabled);
   bool IsColliderEnabled(ColliderId id) const;
   void SetColliderTrigger(ColliderId id, bool isTrigger);
@@ -139,11 +142,11 @@ class PhysicsWorld {
 
   // ---- Queries. dir need not be unit (zero gives no hit); layerMask bit i = layer i.
   // Rays and casts starting inside a collider do not hit it.
-  bool Raycast(Vec3 origin, Vec3 dir, float maxDistance, uint32_t layerMask,
-               bool includeTriggers, RaycastHit& hit) const;
+  bool Raycast(Vec3 origin, Vec3 dir, float maxDistance, uint32_t layerMask, bool includeTriggers,
+               RaycastHit& hit) const;
   // Every hit, nearest first (equal distances by collider creation order). Returns the count.
-  int RaycastAll(Vec3 origin, Vec3 dir, float maxDistance, uint32_t layerMask,
-                 bool includeTriggers, std::vector<RaycastHit>& out) const;
+  int RaycastAll(Vec3 origin, Vec3 dir, float maxDistance, uint32_t layerMask, bool includeTriggers,
+                 std::vector<RaycastHit>& out) const;
   // Sweeps a sphere; colliders it overlaps at the start are not reported.
   bool SphereCast(Vec3 origin, float radius, Vec3 dir, float maxDistance, uint32_t layerMask,
                   bool includeTriggers, RaycastHit& hit) const;

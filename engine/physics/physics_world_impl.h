@@ -33,8 +33,6 @@ inline constexpr float kTouchSlop = 0.001f;
 inline constexpr float kIndexPadding = 0.01f;
 
 struct BodySlot {
-  uint32_t generation = 0;
-  bool alive = false;
   bool enabled = true;
   bool inWorld = false;
   bool kinematic = false;
@@ -53,13 +51,11 @@ struct BodySlot {
   std::vector<uint32_t> solids;    // enabled solid ones, in compound child order
   std::vector<uint32_t> triggers;  // enabled trigger ones
   btTransform lastPose = btTransform::getIdentity();
-  btVector3 preLinear{0, 0, 0};    // velocities before the current tick's solve
+  btVector3 preLinear{0, 0, 0};  // velocities before the current tick's solve
   btVector3 preAngular{0, 0, 0};
 };
 
 struct ColliderSlot {
-  uint32_t generation = 0;
-  bool alive = false;
   bool enabled = true;
   bool isTrigger = false;
   bool inWorld = false;
@@ -92,8 +88,8 @@ struct RawContact {
   uint32_t sequence;  // discovery order, for a stable sort
   uint32_t a, b;
   bool trigger;
-  bool swapped;        // manifold body 0 is b, not a
-  uint8_t pointMask;   // which of the manifold's points (at most 4)
+  bool swapped;       // manifold body 0 is b, not a
+  uint8_t pointMask;  // which of the manifold's points (at most 4)
   const btPersistentManifold* manifold;
 };
 
@@ -128,7 +124,7 @@ struct PhysicsWorld::Impl {
   const BodySlot* Body(BodyId id) const;
   ColliderSlot* Collider(ColliderId id);
   const ColliderSlot* Collider(ColliderId id) const;
-  ColliderId IdOf(uint32_t collider) const { return {collider, colliders[collider].generation}; }
+  ColliderId IdOf(uint32_t collider) const { return colliders.IdAt(collider); }
 
   Side Describe(const btCollisionObject& o) const;
   bool LayersCollide(uint32_t layersA, uint32_t layersB) const;
@@ -144,9 +140,13 @@ struct PhysicsWorld::Impl {
   void SyncTriggers(const BodySlot& b);
   void PrepareBodies(float dt);
   void CollectMoved();
+  // Broadphase boxes of the bodies the last tick moved: refreshed when a query or a wake-up
+  // reads the broadphase, not on every tick (Bullet refreshes active objects itself).
+  void RefreshAabbs();
+  void RefreshAabbsBulletSkips();
 
   // Colliders (physics_colliders.cpp).
-  void MakeShape(ColliderSlot& c, const ShapeDesc& shape);
+  void MakeShape(uint32_t index, const ShapeDesc& shape);
   btTransform LocalTransform(const ColliderSlot& c) const;
   void WorldPose(const ColliderSlot& c, Vec3& position, Quat& rotation) const;
   bool NeedsOwnObject(const ColliderSlot& c) const;
@@ -176,19 +176,17 @@ struct PhysicsWorld::Impl {
   btEmptyShape emptyShape;
   PairFilter filter{*this};
 
-  std::vector<BodySlot> bodies;
-  std::vector<uint32_t> freeBodies;
+  // A released slot keeps its value until it is reused: what it held is let go of first.
+  SlotPool<BodySlot, BodyTag> bodies;
   std::vector<BodyId> bodyOrder;  // live bodies, creation order
-  std::vector<ColliderSlot> colliders;
-  std::vector<uint32_t> freeColliders;
+  SlotPool<ColliderSlot, ColliderTag> colliders;
   std::vector<ColliderId> colliderOrder;  // live colliders, creation order
-  int bodyCount = 0;
-  int colliderCount = 0;
   uint32_t nextSerial = 1;
   uint32_t layerMatrix[kLayerCount];
   int64_t ticks = 0;
 
   std::vector<BodyId> moved;
+  std::vector<uint32_t> staleAabbs;  // body slots whose broadphase box lags their pose
   std::vector<uint32_t> wokenStatics;
   std::vector<ContactEvent> events;
   std::vector<ContactPoint> points;

@@ -49,7 +49,11 @@ bool Runtime::Start(const std::string& scene) {
     Log::Error("The build list has no scenes");
     return false;
   }
-  return scene.empty() ? scenes_->LoadScene(0) : scenes_->LoadScene(scene);
+  if (scene.empty()) return scenes_->LoadScene(0);
+  // Opened by itself, a scene still finds what the first scene leaves behind for the rest.
+  int index = scenes_->Resolve(scene);
+  if (index > 0 && scenes_->LoadPersistentObjects(0)) world_->StartNewcomers();
+  return scenes_->LoadScene(scene);
 }
 
 void Runtime::Step(double realDelta) {

@@ -43,7 +43,9 @@ class Runtime {
   InputState& Input() { return input_->State(); }
   const RuntimeConfig& Config() const { return config_; }
 
-  // Reads the build list and loads the named scene (empty = the first one).
+  // Reads the build list and loads the named scene (empty = the first one). A scene other
+  // than the first starts beside the first scene's persistent objects, as if it had been
+  // reached from there.
   bool Start(const std::string& scene);
   // One frame: input edges, then the World's frame.
   void Step(double realDelta);

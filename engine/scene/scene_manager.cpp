@@ -109,6 +109,31 @@ bool SceneManager::Perform(int index) {
   return ok;
 }
 
+bool SceneManager::LoadPersistentObjects(int buildIndex) {
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes_.size())) return false;
+  std::string file = paths_.Scenes() + "/" + scenes_[buildIndex] + ".json";
+  nlohmann::json doc;
+  std::string error;
+  if (!ReadJsonFile(file, doc, error)) {
+    Log::Error(error);
+    return false;
+  }
+  nlohmann::json kept = nlohmann::json::array();
+  if (doc.is_object() && doc.contains("objects") && doc["objects"].is_array()) {
+    for (const nlohmann::json& node : doc["objects"]) {
+      if (node.is_object() && node.value("persistent", false)) kept.push_back(node);
+    }
+  }
+  SceneBuilder builder(world_, registry_, &templates_);
+  BuildResult result;
+  if (!builder.Build(kept, file, result)) {
+    Log::Error(result.error);
+    return false;
+  }
+  for (SceneObject* root : result.roots) world_.PlaceInScene(*root);
+  return true;
+}
+
 bool SceneManager::PerformUnguarded(int index) {
   const std::string& name = scenes_[index];
   std::string file = paths_.Scenes() + "/" + name + ".json";

@@ -39,6 +39,11 @@ class SceneManager : public EngineService {
   bool LoadScene(const std::string& name);
   bool LoadScene(int buildIndex);
   bool ReloadActiveScene();
+  // Places only the root objects marked "persistent" in the scene at `buildIndex`, beside
+  // whatever is loaded, and leaves the active scene as it is. This is how a scene opened by
+  // itself gets the services the first scene would have left it. False (logged) when the
+  // file is missing or has an error; nothing is placed then.
+  bool LoadPersistentObjects(int buildIndex);
   // Finds the build index of a name with the matching rules above; -1 when unknown.
   int Resolve(const std::string& name) const;
 

@@ -5,6 +5,7 @@
 #include "engine/platform/analytics.h"
 #include "engine/platform/device.h"
 #include "engine/scene/runtime_services.h"
+#include "game/common/pref_keys.h"
 
 namespace sc::game {
 
@@ -30,7 +31,7 @@ void AdsManager::Start() {
   instance = this;
   GetWorld().MarkPersistent(Object());
   PreferenceStore& prefs = GetPrefs(GetWorld());
-  if (!prefs.HasKey("firstopen")) prefs.SetInt("firstopen", 0);
+  CreatePrefKeyIfAbsent(prefs, PrefKey("firstopen"));
   if (adsType == AdsType::TestAds) {
     AppOpenAdID = kTestAppOpen;
     BannerAdIDLeft = kTestBanner;
@@ -184,8 +185,10 @@ void AdsManager::LogAnalyticsEvent(const std::string& eventName, const std::stri
   if (!r.ok) Log::Info("Exception Generated" + r.error);
 }
 
-bool AdsManager::isFirstOpen() { return GetPrefs(GetWorld()).GetInt("firstopen") == 0; }
+bool AdsManager::isFirstOpen() {
+  return GetPrefs(GetWorld()).GetInt(PrefKey("firstopen").name) == 0;
+}
 
-void AdsManager::setFirstOpenFalse() { GetPrefs(GetWorld()).SetInt("firstopen", 1); }
+void AdsManager::setFirstOpenFalse() { GetPrefs(GetWorld()).SetInt(PrefKey("firstopen").name, 1); }
 
 }  // namespace sc::game

@@ -3,6 +3,7 @@
 #include "engine/anim/tween_service.h"
 #include "game/ads/ads_manager.h"
 #include "game/common/preferences.h"
+#include "game/common/wallet.h"
 
 namespace sc::game {
 
@@ -35,10 +36,11 @@ void MainAds::Two_X_Reward() {
   });
 }
 
-// The whole wallet doubles, not only the last reward.
+// The whole wallet doubles, not only the last reward; a wallet past half the int range stops
+// at its top rather than wrapping round to a debt.
 void MainAds::Show2xReward() {
   auto prefs = Preferences::Instance(GetWorld());
-  int doubled = prefs->Score() * 2;
+  int doubled = SaturatingAdd(prefs->Score(), prefs->Score());
   prefs->Score(doubled);
   tempCountToBonus = 0;
   if (counterAudio) {

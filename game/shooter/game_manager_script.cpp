@@ -6,6 +6,7 @@
 #include "game/common/shown.h"
 #include "game/shooter/mm_stats_holder.h"
 #include "game/shooter/solo_mode_handler_script.h"
+#include "game/shooter/sound_handler_script.h"
 #include "game/shooter/ui_manager_script.h"
 
 namespace sc::game {
@@ -29,7 +30,6 @@ int ShownNumber(const sc::Text& text) {
 }  // namespace
 
 void GameManagerScript::Awake() {
-  solo_ = GetWorld().FindFirstOfType<SoloModeHandlerScript>(true);
   if (!player) return;
   playerHealth_ = player->GetComponent<sc::pkg::Health>();
   if (!playerHealth_) return;
@@ -41,6 +41,7 @@ void GameManagerScript::Awake() {
 
 void GameManagerScript::OnEnable() {
   if (!Instance) Instance = this;
+  if (SoundHandlerScript* sounds = SoundHandlerScript::Insatnce.Get()) sounds->TriggerGameplay(0);
 }
 
 void GameManagerScript::OnDestroy() {
@@ -52,16 +53,16 @@ void GameManagerScript::OnDestroy() {
 // then both woken, whatever order the scene lists them in.
 void GameManagerScript::Start() {
   mmStatsHolder_ = MMStatsHolder::Instance;
+  solo_ = GetWorld().FindFirstOfType<SoloModeHandlerScript>(true);
   int mode = mmStatsHolder_ ? mmStatsHolder_->selectedMode : kSolo;
   if (mode == kFreeForAll) {
     sc::Log::Info("Free For All Mode");
+    SetShown(FFAManager, true);
+    ShowArena();
   } else if (mode == kTeamDeathmatch) {
     sc::Log::Info("TDM Mode");
     SetShown(TDMManager, true);
-    int env = mmStatsHolder_->selectedEnvID;
-    if (env >= 0 && env < static_cast<int>(TDMEnvDataHolde.size())) {
-      SetShown(TDMEnvDataHolde[static_cast<std::size_t>(env)], true);
-    }
+    ShowArena();
   } else {
     StartSolo();
   }
@@ -70,6 +71,14 @@ void GameManagerScript::Start() {
     InGameCashCounter->SetText(sc::FormatInt(sc::GetPrefs(GetWorld()).GetInt(kCoins)));
   }
   if (mode == kSolo) SetEnemyCounter();
+}
+
+// The free for all fights in the team deathmatch's arenas.
+void GameManagerScript::ShowArena() {
+  int env = mmStatsHolder_ ? mmStatsHolder_->selectedEnvID : 0;
+  if (env >= 0 && env < static_cast<int>(TDMEnvDataHolde.size())) {
+    SetShown(TDMEnvDataHolde[static_cast<std::size_t>(env)], true);
+  }
 }
 
 void GameManagerScript::StartSolo() {
@@ -81,7 +90,10 @@ void GameManagerScript::StartSolo() {
       SetShown(levelPlacementHolder[static_cast<std::size_t>(stats->envID)], true);
     }
   }
-  if (solo_) totalInLevelEnemy_ = solo_->enemiesInSelectedLevel;
+  if (solo_) {
+    solo_->Object().SetActive(true);
+    totalInLevelEnemy_ = solo_->enemiesInSelectedLevel;
+  }
   if (levelsCounters) levelsCounters->SetText("Level : " + sc::FormatInt(level + 1));
 }
 
@@ -130,6 +142,9 @@ sc::SceneObject* GameManagerScript::GetRandomEnemy() {
 }
 
 void GameManagerScript::PlayerDied() {
+  if (SoundHandlerScript* sounds = SoundHandlerScript::Insatnce.Get()) {
+    sounds->TriggerPlayerDeadSFX();
+  }
   if (UIManagerScript* ui = UIManagerScript::Insatnce.Get()) {
     ui->TriggerScreen(UIManagerScript::kPlayerDeadScreen, playerDeadScreenDelay);
   }

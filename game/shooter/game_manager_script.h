@@ -1,6 +1,8 @@
 // GameManagerScript: the shooter match manager. On its first frame it reads the chosen mode
 // from MMStatsHolder and lays the match out: the solo level's environment and kill target,
-// or the team-deathmatch machinery and environment; free for all only says so.
+// or the team-deathmatch machinery and environment; free for all shows its own machinery
+// (bots that fight everyone, and a clock that ends the match as the team deathmatch's does).
+// The solo handler's object is shown for a solo level only, so the other modes send no groups.
 //
 // Kills are counted by the shooter enemies (TPS_EnemyHandlerScript), which then run
 // SetEnemyCounter; that update also sends the next group of the solo handler. The player's
@@ -31,6 +33,7 @@ class GameManagerScript : public sc::Component {
   std::vector<sc::Ref<sc::SceneObject>> levelPlacementHolder;
   std::vector<sc::Ref<sc::SceneObject>> TDMEnvDataHolde;
   sc::Ref<sc::SceneObject> TDMManager;
+  sc::Ref<sc::SceneObject> FFAManager;  // the free-for-all machinery: its bots and its clock
   sc::Ref<sc::SceneObject> headshot;
   sc::Ref<sc::Text> enemiesCounter;
   sc::Ref<sc::Text> levelsCounters;
@@ -57,6 +60,7 @@ class GameManagerScript : public sc::Component {
     SC_FIELD(t, levelPlacementHolder);
     SC_FIELD(t, TDMEnvDataHolde);
     SC_FIELD(t, TDMManager);
+    SC_FIELD(t, FFAManager);
     SC_FIELD(t, headshot);
     SC_FIELD(t, enemiesCounter);
     SC_FIELD(t, levelsCounters);
@@ -69,6 +73,7 @@ class GameManagerScript : public sc::Component {
 
  private:
   void StartSolo();
+  void ShowArena();
   void PlayerDied();
   sc::Routine CashCountUp();
 

@@ -1,8 +1,8 @@
 // GameOverTrigger: a fall-out volume; the player entering it raises GameOverEvent.
 #pragma once
 
-#include "engine/core/core.h"
 #include <vector>
+#include "engine/core/core.h"
 
 #include "engine/ui/ui_event_binding.h"
 

@@ -6,6 +6,7 @@
 #include "game/common/shown.h"
 #include "game/shooter/game_manager_script.h"
 #include "game/shooter/mm_stats_holder.h"
+#include "game/shooter/sound_handler_script.h"
 #include "game/shooter/time_calculator_script.h"
 
 namespace sc::game {
@@ -29,6 +30,7 @@ void MissionFailedHandlerScript::OnEnable() {
   MMStatsHolder* stats = MMStatsHolder::Instance.Get();
   obtainedStars += StarsEarned(stats ? stats->selectedLevelID : 0, tHeadshot_);
   if (starsTM) starsTM->SetText(sc::FormatInt(obtainedStars));
+  if (SoundHandlerScript* sounds = SoundHandlerScript::Insatnce.Get()) sounds->TriggerWinLoss(1);
   SetShownAll(objDisableOnStart, false);
 }
 

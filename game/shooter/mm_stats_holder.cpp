@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/scene/runtime_services.h"
 #include "game/common/pref_keys.h"
+#include "game/shooter/sound_handler_script.h"
 
 namespace sc::game {
 
@@ -39,8 +40,8 @@ void MMStatsHolder::BuildLevels() {
   for (std::size_t i = 0; i < levelEnvIDs.size(); ++i) {
     int enemies = i < levelEnemies.size() ? levelEnemies[i] : 0;
     bool random = i < levelRandomEnemies.size() && levelRandomEnemies[i] != 0;
-    LevelsData.emplace_back(sc::FormatInt(static_cast<long long>(i) + 1), levelEnvIDs[i],
-                            enemies, random, LevelType::None);
+    LevelsData.emplace_back(sc::FormatInt(static_cast<long long>(i) + 1), levelEnvIDs[i], enemies,
+                            random, LevelType::None);
   }
 }
 
@@ -73,6 +74,7 @@ sc::Routine CountCoinsUp(int amount, sc::Ref<sc::Text> text) {
     sc::Log::Info("T_TC IN");
     co_await sc::WaitForSecondsRealtime(0.05);
     if (text) text->SetText(sc::FormatInt(ShownNumber(*text) + step));
+    if (SoundHandlerScript* sounds = SoundHandlerScript::Insatnce.Get()) sounds->CoinsAdOnSFX();
   }
 }
 

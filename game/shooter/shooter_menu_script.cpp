@@ -7,21 +7,6 @@
 
 namespace sc::game {
 
-namespace {
-
-const char* ModeName(int mode) {
-  switch (mode) {
-    case 1:
-      return "TEAM DEATHMATCH";
-    case 2:
-      return "FREE FOR ALL";
-    default:
-      return "SOLO";
-  }
-}
-
-}  // namespace
-
 void ShooterMenuScript::Start() {
   if (coinsText) {
     int coins = sc::GetPrefs(GetWorld()).GetInt(PrefKey("haveCoins").name);
@@ -44,11 +29,22 @@ void ShooterMenuScript::ChooseLevel(int level) {
   ShowChoice();
 }
 
+void ShooterMenuScript::ChooseEnv(int env) {
+  MMStatsHolder* stats = MMStatsHolder::Instance.Get();
+  if (!stats || env < 0 || env >= static_cast<int>(envNames.size())) return;
+  stats->selectedEnvID = env;
+  ShowChoice();
+}
+
+// The mode buttons start the match at once, so the line shows the two standing choices.
 void ShooterMenuScript::ShowChoice() {
   MMStatsHolder* stats = MMStatsHolder::Instance.Get();
   if (!choiceText || !stats) return;
-  std::string line = ModeName(stats->selectedMode);
-  if (stats->selectedMode == 0) line += "  LEVEL " + sc::FormatInt(stats->selectedLevelID + 1);
+  std::string line = "SOLO LEVEL " + sc::FormatInt(stats->selectedLevelID + 1);
+  int env = stats->selectedEnvID;
+  if (env >= 0 && env < static_cast<int>(envNames.size())) {
+    line += "   ARENA " + envNames[static_cast<std::size_t>(env)];
+  }
   choiceText->SetText(line);
 }
 

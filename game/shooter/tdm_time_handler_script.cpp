@@ -4,6 +4,7 @@
 
 #include "engine/core/format.h"
 #include "game/common/shown.h"
+#include "game/shooter/sound_handler_script.h"
 
 namespace sc::game {
 
@@ -38,6 +39,8 @@ void TDMTimeHandlerScript::Beep() {
   for (int i = 0; i < 5; ++i) {
     if (time < static_cast<float>(5 - i) && !beeped_[i]) {
       beeped_[i] = true;
+      if (SoundHandlerScript* sounds = SoundHandlerScript::Insatnce.Get())
+        sounds->TriggerTimerSFX();
       return;
     }
   }

@@ -47,8 +47,9 @@ void TPS_EnemyHandlerScript::OnDestroy() {
 void TPS_EnemyHandlerScript::SetPlayerLook() {
   if (heads.empty()) return;
   SetShownAll(heads, false);
-  SetShown(heads[static_cast<std::size_t>(GetWorld().Rng().Range(0, static_cast<int>(heads.size())))],
-           true);
+  SetShown(
+      heads[static_cast<std::size_t>(GetWorld().Rng().Range(0, static_cast<int>(heads.size())))],
+      true);
 }
 
 void TPS_EnemyHandlerScript::SetRandomSmoke() {

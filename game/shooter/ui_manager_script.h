@@ -4,13 +4,22 @@
 // never covered by another. It also shows the headshot banner, counting each headshot once,
 // and short popup messages. The banner has no timer of its own: it goes when the 5 s in which
 // a second headshot does not count are over.
+//
+// The sound button mutes the scene's ear ("isSound" 1) and, pressed again, unmutes it; the
+// HUD restores the stored state when it comes up. The look sensitivity drives both of the
+// camera's rotation speeds and is kept under "sensitivity"; auto fire under "isAutoFire".
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_listener.h"
 #include "engine/core/core.h"
+#include "engine/render/camera_effect.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "packages/character_controller/third_person_camera.h"
 
 namespace sc::game {
 
@@ -36,8 +45,18 @@ class UIManagerScript : public sc::Component {
   sc::Ref<sc::Text> popupText;
   float popupStayTime = 2;  // s
   sc::Ref<sc::SceneObject> headshot;
+  sc::Ref<sc::Slider> sensitivityHandler;
+  sc::Ref<sc::pkg::ThirdPersonCamera> _vThirdPersonCamera;
+  std::vector<std::string> onOffSprites;  // 0 sound off, 1 sound on
+  sc::Ref<sc::Image> btnIsMusic;
+  std::vector<std::string> autoFireSprites;  // 1 auto fire on
+  sc::Ref<sc::Image> btnAutoFireImage;
+  sc::Ref<sc::Component> controlFreakCanvas;  // the touch controls, off under the death screen
+  sc::Ref<sc::CameraEffect> dieEffect;
+  sc::Ref<sc::AudioListener> listener;  // the scene's ear, off while the sound is off
 
   void Awake() override;
+  void OnEnable() override;
   void OnDestroy() override;
 
   void TriggerScreen(int screenID, float time);
@@ -53,6 +72,11 @@ class UIManagerScript : public sc::Component {
   void TriggerHeadshot();
   void ClearHeadshot();
   void BtnOnNextClick();
+  void ToSetPLayerSensitivity();
+  void ToSetTouchSensitivity(float toSet);
+  void OnSoundClick(bool isOnClick);
+  void OnAutoFireClick();
+  void RefreshAutoFire();
 
   static void Describe(sc::TypeBuilder<UIManagerScript>& t) {
     SC_STATIC(t, Insatnce);
@@ -67,6 +91,15 @@ class UIManagerScript : public sc::Component {
     SC_FIELD(t, popupText);
     SC_FIELD(t, popupStayTime);
     SC_FIELD(t, headshot);
+    SC_FIELD(t, sensitivityHandler);
+    SC_FIELD(t, _vThirdPersonCamera);
+    SC_FIELD(t, onOffSprites);
+    SC_FIELD(t, btnIsMusic);
+    SC_FIELD(t, autoFireSprites);
+    SC_FIELD(t, btnAutoFireImage);
+    SC_FIELD(t, controlFreakCanvas);
+    SC_FIELD(t, dieEffect);
+    SC_FIELD(t, listener);
     SC_OP(t, TriggerScreenWithoutDelay);
     SC_OP(t, BtnOnResumeClick);
     SC_OP(t, ToSetTimeScle);
@@ -79,11 +112,19 @@ class UIManagerScript : public sc::Component {
     SC_OP(t, TriggerHeadshot);
     SC_OP(t, ClearHeadshot);
     SC_OP(t, BtnOnNextClick);
+    SC_OP(t, ToSetPLayerSensitivity);
+    SC_OP(t, ToSetTouchSensitivity);
+    SC_OP(t, OnSoundClick);
+    SC_OP(t, OnAutoFireClick);
+    SC_OP(t, RefreshAutoFire);
   }
 
  private:
   sc::Routine OpenScreen(int screenID, float time);
   bool Showing(int screenID) const;
+  sc::Routine FadeDeathIn();
+  void ShowSound(bool soundOff);
+  void SetLookSpeed(float speed);
 
   bool isHeadshot_ = false;
 };

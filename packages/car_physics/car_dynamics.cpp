@@ -24,7 +24,7 @@ constexpr float kGroundFrictionDecel = 5;  // m/s²
 
 RigidBody* CarController::DrivenBody() const {
   RigidBody* body = body_.Get();
-  if (!body || body->isKinematic || !body->Id().IsValid()) return nullptr;
+  if (!body || body->isKinematic || body->Id().IsNull()) return nullptr;
   return body;
 }
 

@@ -1,6 +1,7 @@
 #include "packages/character_controller/register_character_controller.h"
 
 #include "engine/core/type_info.h"
+#include "packages/character_controller/ai_characters.h"
 #include "packages/character_controller/health.h"
 #include "packages/character_controller/third_person_camera.h"
 #include "packages/character_controller/third_person_controller.h"
@@ -13,6 +14,9 @@ void RegisterCharacterController(Registry& registry) {
   registry.Add<ThirdPersonCamera>();
   registry.Add<ThirdPersonInput>();
   registry.Add<Health>();
+  registry.Add<AICharacter>();
+  registry.Add<AIShooter>();
+  registry.Add<AIMelee>();
 }
 
 }  // namespace sc::pkg

@@ -17,11 +17,12 @@
 
 namespace sc::game {
 
-enum class ArenaTeam : std::int32_t { Blue = 0, Red = 1 };
+// None: a fighter of no team, the foe of every other fighter (a free-for-all).
+enum class ArenaTeam : std::int32_t { Blue = 0, Red = 1, None = 2 };
 
 }  // namespace sc::game
 
-SC_ENUM_NAMES(sc::game::ArenaTeam, "Blue", "Red");
+SC_ENUM_NAMES(sc::game::ArenaTeam, "Blue", "Red", "None");
 
 namespace sc::game {
 
@@ -41,6 +42,9 @@ class ArenaFighter : public sc::Component {
   void OnDestroy() override;
 
   bool IsAlive() const;
+  bool IsFoeOf(const ArenaFighter& other) const {
+    return &other != this && (team != other.team || team == ArenaTeam::None);
+  }
   Vec3 Chest() const;
   void Respawn();
 

@@ -12,8 +12,11 @@
 #include "app/headless/script.h"
 #include "app/headless/script_runner.h"
 #include "app/options.h"
+#include "app/window/banner_layout.h"
 #include "app/window/ui_layout.h"
 #include "app/window/window_main.h"
+#include "engine/platform/ad_network_stand_in.h"
+#include "engine/platform/platform.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 
@@ -82,15 +85,38 @@ std::string Box(const UiElement& e) {
   return s.str();
 }
 
-void CheckOverlaps(const std::vector<UiElement>& list, std::vector<std::string>& faults) {
+std::vector<size_t> LiveControls(const std::vector<UiElement>& list) {
   std::vector<size_t> live;
   for (size_t i = 0; i < list.size(); ++i) {
     if (IsInteractableElement(*list[i].object) && !Covered(list, i)) live.push_back(i);
   }
+  return live;
+}
+
+void CheckOverlaps(const std::vector<UiElement>& list, std::vector<std::string>& faults) {
+  std::vector<size_t> live = LiveControls(list);
   for (size_t a = 0; a < live.size(); ++a) {
     for (size_t b = a + 1; b < live.size(); ++b) {
       const UiElement &x = list[live[a]], &y = list[live[b]];
       if (Overlap(x, y)) faults.push_back(Box(x) + " overlaps " + Box(y));
+    }
+  }
+}
+
+// A banner ad is drawn over the game: a control under it cannot be read or tapped.
+void CheckBanners(const World& world, const std::vector<UiElement>& list, Vec2 screen,
+                  std::vector<std::string>& faults) {
+  AdNetworkStandIn* ads = FindPlatform(world).ads;
+  if (!ads) return;
+  std::vector<AdNetworkStandIn::BannerInfo> banners;
+  ads->VisibleBanners(banners);
+  for (const auto& b : banners) {
+    BannerRect r = PlaceBanner(b.size, b.position, screen);
+    UiElement banner;
+    banner.min = ImVec2(r.min.x, r.min.y);
+    banner.max = ImVec2(r.max.x, r.max.y);
+    for (size_t i : LiveControls(list)) {
+      if (Overlap(list[i], banner)) faults.push_back(Box(list[i]) + " sits under a banner ad");
     }
   }
 }
@@ -124,6 +150,7 @@ void CheckShapes(const World& world, const std::string& where) {
     layout.Collect(world, shape.size, list);
     std::vector<std::string> faults;
     CheckOverlaps(list, faults);
+    CheckBanners(world, list, shape.size, faults);
     CheckOnScreen(list, shape.size, faults);
     CheckTexts(list, faults);
     std::string message;

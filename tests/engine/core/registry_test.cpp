@@ -74,6 +74,10 @@ TEST(Registry, NamesResolveToFieldsStaticsAndOperations) {
   EXPECT_TRUE(level->set(Value(4)));
   EXPECT_EQ(Menu::LevelNum, 4);
 
+  // Declared statics go back to zero, the base's once even when a subtype is added too.
+  reg.ResetStatics();
+  EXPECT_EQ(Menu::LevelNum, 0);
+
   LogCapture log;
   EXPECT_FALSE(c->CallOperation("Missing"));
   EXPECT_FALSE(c->CallOperation("Say", Value(Vec3{})));

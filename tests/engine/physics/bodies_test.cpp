@@ -72,7 +72,8 @@ TEST(PhysicsBodies, ConstraintsFreezeTheirAxes) {
   const Case cases[] = {
       {kFreezeNone, {true, true, true}, {true, true, true}},
       {kFreezeAll, {false, false, false}, {false, false, false}},
-      {kFreezePositionY | kFreezeRotationX | kFreezeRotationZ, {true, false, true},
+      {kFreezePositionY | kFreezeRotationX | kFreezeRotationZ,
+       {true, false, true},
        {false, true, false}},
       {kFreezeRotation, {true, true, true}, {false, false, false}},
   };
@@ -174,9 +175,9 @@ TEST_F(PhysicsTest, SleepingBodiesStayOffTheMovedListUntilWoken) {
 TEST_F(PhysicsTest, HandlesOfDestroyedThingsStayDead) {
   Ball first = MakeBall(world, {0, 5, 0});
   world.DestroyBody(first.body);
-  EXPECT_FALSE(world.IsValid(first.body));
-  EXPECT_TRUE(world.IsValid(first.collider));  // left behind as a static collider
-  EXPECT_FALSE(world.GetColliderBody(first.collider).IsValid());
+  EXPECT_FALSE(world.IsAlive(first.body));
+  EXPECT_TRUE(world.IsAlive(first.collider));  // left behind as a static collider
+  EXPECT_TRUE(world.GetColliderBody(first.collider).IsNull());
   world.DestroyCollider(first.collider);
   Ball second = MakeBall(world, {0, 5, 0});
   EXPECT_EQ(second.body.index, first.body.index);
@@ -237,8 +238,9 @@ TEST(PhysicsDeterminism, TwoIdenticalRunsMatchBitForBit) {
     ASSERT_EQ(eventsA[i].kind, eventsB[i].kind) << i;
     ASSERT_EQ(eventsA[i].a, eventsB[i].a) << i;
     ASSERT_EQ(eventsA[i].b, eventsB[i].b) << i;
-    ASSERT_EQ(std::memcmp(&eventsA[i].relativeVelocity, &eventsB[i].relativeVelocity,
-                          sizeof(Vec3)), 0) << i;
+    ASSERT_EQ(std::memcmp(&eventsA[i].relativeVelocity, &eventsB[i].relativeVelocity, sizeof(Vec3)),
+              0)
+        << i;
   }
 }
 

@@ -176,10 +176,14 @@ TEST(PhysicsComponentsStop, LeavingInsideAZoneTellsThePartnerAtOnce) {
        [](World&, SceneObject& car, Collider&) { car.SetActive(true); },
        {"zone exit car"}},
       {"body disabled",
-       [](World&, SceneObject& car, Collider&) { car.GetComponent<RigidBody>()->SetEnabled(false); },
-       nullptr, {"zone exit car", "car exit zone"}},
+       [](World&, SceneObject& car, Collider&) {
+         car.GetComponent<RigidBody>()->SetEnabled(false);
+       },
+       nullptr,
+       {"zone exit car", "car exit zone"}},
       {"object destroyed",
-       [](World& w, SceneObject& car, Collider&) { w.DestroyImmediate(&car); }, nullptr,
+       [](World& w, SceneObject& car, Collider&) { w.DestroyImmediate(&car); },
+       nullptr,
        {"zone exit car"}},
   };
   for (const StopCase& c : cases) {
@@ -267,7 +271,7 @@ TEST_F(PhysicsComponents, CollidersJoinALateBodyAndStayWhenItGoes) {
   float dropped = crate.Position().y;
   Frames(2);
   EXPECT_EQ(box.AttachedRigidBody(), nullptr);
-  EXPECT_FALSE(physics.Physics().GetColliderBody(box.Id()).IsValid());
+  EXPECT_TRUE(physics.Physics().GetColliderBody(box.Id()).IsNull());
   EXPECT_EQ(crate.Position().y, dropped);
   Aabb b = box.GetBounds();
   EXPECT_NEAR(b.Center().y, dropped, 1e-3f);

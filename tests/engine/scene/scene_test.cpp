@@ -124,6 +124,22 @@ TEST_F(SceneLoading, PersistentObjectsSurviveAndTheRestIsReplaced) {
   EXPECT_NE(world.Find("Coin1"), nullptr);
 }
 
+// A scene opened by itself gets the first scene's persistent objects, and only those; a
+// later load keeps them as it would have after the first scene.
+TEST_F(SceneLoading, TheFirstScenesPersistentObjectsCanBePlacedAlone) {
+  ASSERT_TRUE(scenes->LoadPersistentObjects(0));
+  EXPECT_NE(world.Find("Service"), nullptr);
+  EXPECT_EQ(world.Find("Manager"), nullptr);
+  EXPECT_EQ(world.Find("Canvas"), nullptr);
+  EXPECT_EQ(scenes->ActiveSceneIndex(), -1);
+  ASSERT_TRUE(scenes->LoadScene("Beta"));
+  EXPECT_NE(world.Find("Service"), nullptr);
+  EXPECT_NE(world.Find("Coin1"), nullptr);
+  LogCapture log;
+  EXPECT_FALSE(scenes->LoadPersistentObjects(3));  // its file is missing
+  EXPECT_FALSE(scenes->LoadPersistentObjects(9));
+}
+
 TEST_F(SceneLoading, ErrorsNameFileObjectAndFieldAndLeaveTheSceneRunning) {
   ASSERT_TRUE(scenes->LoadScene("Alpha"));
   int objects = world.ObjectCount();

@@ -17,7 +17,10 @@ struct DoubleRow {
 };
 
 TEST(MainAds, DoubleRewardDoublesTheWholeWalletAndCountsItUp) {
-  const DoubleRow rows[] = {{0, 0, "YOU GOT 0 COINS"}, {350, 700, "YOU GOT 700 COINS"}};
+  // A wallet past half the int range stops at the top instead of wrapping to a debt.
+  const DoubleRow rows[] = {{0, 0, "YOU GOT 0 COINS"},
+                            {350, 700, "YOU GOT 700 COINS"},
+                            {1121943750, 2147483647, "YOU GOT 2147483647 COINS"}};
   for (const DoubleRow& row : rows) {
     SCOPED_TRACE(row.wallet);
     World world;

@@ -21,6 +21,7 @@
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/player_selection.h"
 #include "packages/daily_rewards/wall_clock.h"
+#include "tests/support/game_statics.h"
 
 namespace sc::game::testing {
 
@@ -64,14 +65,7 @@ class ScriptedAds : public AdsManager {
 };
 
 // The statics of the ad service, the menu and the selection, as a new run finds them.
-inline void ResetHubStatics() {
-  AdsManager::instance = nullptr;
-  MainMenuManager::instance = nullptr;
-  MainMenuManager::LevelNum = 0;
-  MainMenuManager::modeIndex = 0;
-  PlayerSelection::instance = nullptr;
-  PlayerSelection::selectedPlayerIndex = 0;
-}
+inline void ResetHubStatics() { ResetGameStatics(); }
 
 class HubWorld : public ::testing::Test {
  protected:

@@ -19,6 +19,7 @@
 #include "game/menus/player_selection.h"
 #include "game/robot_city/main_manager.h"
 #include "game/robot_city/main_manager_parts.h"
+#include "tests/support/game_statics.h"
 
 namespace sc::game::testing {
 
@@ -51,10 +52,8 @@ class MainManagerWorld : public ::testing::Test {
   ~MainManagerWorld() override { ResetStatics(); }
 
   static void ResetStatics() {
-    AdsManager::instance = nullptr;
-    MainManager::instance = nullptr;
-    MainMenuManager::LevelNum = 1;
-    PlayerSelection::selectedPlayerIndex = 0;
+    ResetGameStatics();
+    MainMenuManager::LevelNum = 1;  // the level these tests play
   }
 
   RecordingAds& InstallAds() {

@@ -1,0 +1,21 @@
+#include "game/enemies/register_enemies.h"
+
+#include "game/enemies/ai_controller.h"
+#include "game/enemies/ai_health.h"
+#include "game/enemies/damage_manager.h"
+#include "game/enemies/enemy_health_bar.h"
+#include "game/enemies/robot_enemy_ai_custom.h"
+
+namespace sc::game {
+
+void RegisterEnemiesTypes(sc::Registry& registry) {
+  registry.Add<DamageManager>();
+  registry.Add<RobotEnemyAICustom>();
+  registry.Add<AIHealth>();
+  registry.Add<AIController>();
+  registry.Add<AiTargetAssigner>();
+  registry.Add<EnemyHeadshot>();
+  registry.Add<EnemyHealthBar>();
+}
+
+}  // namespace sc::game
