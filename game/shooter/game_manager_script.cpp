@@ -66,6 +66,10 @@ void GameManagerScript::Start() {
   } else {
     StartSolo();
   }
+  // The level and its kill counter belong to a solo level.
+  if (mode != kSolo) {
+    if (UIManagerScript* ui = UIManagerScript::Insatnce.Get()) ui->DisableSoloModeOtherUI();
+  }
   constexpr std::string_view kCoins = PrefKey("haveCoins").name;
   if (InGameCashCounter) {
     InGameCashCounter->SetText(sc::FormatInt(sc::GetPrefs(GetWorld()).GetInt(kCoins)));

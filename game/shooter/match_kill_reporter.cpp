@@ -1,12 +1,18 @@
 #include "game/shooter/match_kill_reporter.h"
 
+#include "engine/core/format.h"
 #include "engine/scene/runtime_services.h"
 #include "game/common/pref_keys.h"
 #include "game/shooter/game_manager_script.h"
 
 namespace sc::game {
 
+// The machinery wakes only in its own mode, and brings its kill line with it.
 void MatchKillReporter::Awake() {
+  if (killsText) {
+    killsText->SetText("KILLS 0");
+    killsText->Object().SetActive(true);
+  }
   sc::Ref<MatchKillReporter> self = this;
   watches_.resize(fighters.size());
   for (std::size_t i = 0; i < fighters.size(); ++i) {
@@ -43,6 +49,7 @@ void MatchKillReporter::Died(std::size_t index) {
   if (!player || killer != &player->Object()) return;
   if (GameManagerScript* manager = GameManagerScript::Instance.Get()) {
     ++manager->totalKilledEnemies;
+    if (killsText) killsText->SetText("KILLS " + sc::FormatInt(manager->totalKilledEnemies));
   }
   sc::PreferenceStore& prefs = sc::GetPrefs(GetWorld());
   constexpr std::string_view kKills = PrefKey("PlayerKills").name;

@@ -1,13 +1,14 @@
 // MatchKillReporter: the team-deathmatch and free-for-all machinery's account of deaths.
 // Every death among `fighters` goes into the kill feed as killer and victim (the player reads
 // as playerName); a kill by the player counts in the match manager's kills, which the results
-// pay, and brings up the points popup, or adds to it while it shows.
+// pay, shows on killsText, and brings up the points popup, or adds to it while it shows.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/core/core.h"
+#include "engine/ui/text.h"
 #include "game/shooter/arena/arena_fighter.h"
 #include "game/shooter/kill_gui_handler.h"
 #include "game/shooter/tdm_kill_calc_scipt.h"
@@ -23,6 +24,7 @@ class MatchKillReporter : public sc::Component {
   std::string playerName = "You";
   sc::Ref<KillGuiHandler> killFeed;
   sc::Ref<TDMKillCalcScipt> pointsPopup;
+  sc::Ref<sc::Text> killsText;  // "KILLS " and the player's kills of the match
 
   void Awake() override;
   void OnDestroy() override;
@@ -33,6 +35,7 @@ class MatchKillReporter : public sc::Component {
     SC_FIELD(t, playerName);
     SC_FIELD(t, killFeed);
     SC_FIELD(t, pointsPopup);
+    SC_FIELD(t, killsText);
   }
 
  private:
