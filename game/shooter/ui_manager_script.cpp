@@ -176,7 +176,9 @@ void UIManagerScript::OnAutoFireClick() {
 
 // Auto fire turned off keeps the button's picture, as the button always has.
 void UIManagerScript::RefreshAutoFire() {
-  if (sc::GetPrefs(GetWorld()).GetInt(kAutoFire) != 1) return;
+  bool on = sc::GetPrefs(GetWorld()).GetInt(kAutoFire) == 1;
+  if (playerShooter) playerShooter->autoFire = on;
+  if (!on) return;
   if (btnAutoFireImage && autoFireSprites.size() > 1)
     btnAutoFireImage->SetSprite(autoFireSprites[1]);
 }

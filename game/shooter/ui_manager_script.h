@@ -19,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/shooter/arena/arena_player_shooter.h"
 #include "packages/character_controller/third_person_camera.h"
 
 namespace sc::game {
@@ -53,7 +54,8 @@ class UIManagerScript : public sc::Component {
   sc::Ref<sc::Image> btnAutoFireImage;
   sc::Ref<sc::Component> controlFreakCanvas;  // the touch controls, off under the death screen
   sc::Ref<sc::CameraEffect> dieEffect;
-  sc::Ref<sc::AudioListener> listener;  // the scene's ear, off while the sound is off
+  sc::Ref<ArenaPlayerShooter> playerShooter;  // fires by itself while auto fire is on
+  sc::Ref<sc::AudioListener> listener;        // the scene's ear, off while the sound is off
 
   void Awake() override;
   void OnEnable() override;
@@ -99,6 +101,7 @@ class UIManagerScript : public sc::Component {
     SC_FIELD(t, btnAutoFireImage);
     SC_FIELD(t, controlFreakCanvas);
     SC_FIELD(t, dieEffect);
+    SC_FIELD(t, playerShooter);
     SC_FIELD(t, listener);
     SC_OP(t, TriggerScreenWithoutDelay);
     SC_OP(t, BtnOnResumeClick);
