@@ -4,6 +4,7 @@
 #include "engine/scene/runtime_services.h"
 #include "game/common/pref_keys.h"
 #include "game/common/shown.h"
+#include "game/enemies/di_system.h"
 #include "game/shooter/mm_stats_holder.h"
 #include "game/shooter/solo_mode_handler_script.h"
 #include "game/shooter/sound_handler_script.h"
@@ -37,6 +38,9 @@ void GameManagerScript::Awake() {
   playerDeadToken_ = playerHealth_->onDead.Subscribe([self](sc::SceneObject*) {
     if (self) self->PlayerDied();
   });
+  // A hit on the player from someone out of view shows an arrow towards them.
+  playerHurtToken_ = playerHealth_->onReceiveDamage.Subscribe(
+      [](const sc::pkg::Damage& damage) { DI_System::ReportAttacker(damage.sender.Get()); });
 }
 
 void GameManagerScript::OnEnable() {
@@ -45,7 +49,10 @@ void GameManagerScript::OnEnable() {
 }
 
 void GameManagerScript::OnDestroy() {
-  if (playerHealth_) playerHealth_->onDead.Unsubscribe(playerDeadToken_);
+  if (playerHealth_) {
+    playerHealth_->onDead.Unsubscribe(playerDeadToken_);
+    playerHealth_->onReceiveDamage.Unsubscribe(playerHurtToken_);
+  }
   if (Instance.Get() == this) Instance = nullptr;
 }
 

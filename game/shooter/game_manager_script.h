@@ -81,6 +81,7 @@ class GameManagerScript : public sc::Component {
   sc::Ref<SoloModeHandlerScript> solo_;
   sc::Ref<sc::pkg::Health> playerHealth_;
   int playerDeadToken_ = 0;
+  int playerHurtToken_ = 0;
   int totalInLevelEnemy_ = 0;
   bool levelCompleted_ = false;
 };

@@ -7,24 +7,25 @@
 
 namespace sc::game {
 
-// The machinery wakes only in its own mode, and brings its kill line with it.
 void MatchKillReporter::Awake() {
   if (killsText) {
     killsText->SetText("KILLS 0");
     killsText->Object().SetActive(true);
   }
-  sc::Ref<MatchKillReporter> self = this;
+  // The handlers hold one pointer to their watch, small enough to be copied without the heap
+  // on every hit; the watches stay put (sized once) and are unsubscribed on destruction.
   watches_.resize(fighters.size());
   for (std::size_t i = 0; i < fighters.size(); ++i) {
     Watch& w = watches_[i];
+    w.owner = this;
+    w.index = i;
     w.health = fighters[i] ? fighters[i]->GetComponent<sc::pkg::Health>() : nullptr;
     if (!w.health) continue;
-    w.damageToken = w.health->onReceiveDamage.Subscribe([self, i](const sc::pkg::Damage& d) {
-      if (self && i < self->watches_.size()) self->watches_[i].lastSender = d.sender;
-    });
-    w.deadToken = w.health->onDead.Subscribe([self, i](sc::SceneObject*) {
-      if (self) self->Died(i);
-    });
+    Watch* watch = &w;
+    w.damageToken = w.health->onReceiveDamage.Subscribe(
+        [watch](const sc::pkg::Damage& d) { watch->lastSender = d.sender; });
+    w.deadToken =
+        w.health->onDead.Subscribe([watch](sc::SceneObject*) { watch->owner->Died(watch->index); });
   }
 }
 

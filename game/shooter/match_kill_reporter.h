@@ -40,6 +40,8 @@ class MatchKillReporter : public sc::Component {
 
  private:
   struct Watch {
+    MatchKillReporter* owner = nullptr;
+    std::size_t index = 0;
     sc::Ref<sc::pkg::Health> health;
     sc::Ref<sc::SceneObject> lastSender;
     int damageToken = 0;

@@ -1,6 +1,6 @@
 #include "game/shooter/player_shot_hooks.h"
 
-#include "game/shooter/enemy_headshot.h"
+#include "game/enemies/ai_controller.h"
 #include "game/shooter/ui_manager_script.h"
 
 namespace sc::game {

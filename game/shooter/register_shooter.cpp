@@ -1,7 +1,6 @@
 #include "game/shooter/register_shooter.h"
 
 #include "engine/core/type_info.h"
-#include "game/shooter/enemy_headshot.h"
 #include "game/shooter/enemy_spawning_point_detector.h"
 #include "game/shooter/game_manager_script.h"
 #include "game/shooter/game_over_trigger.h"
@@ -37,7 +36,6 @@ void RegisterShooterTypes(sc::Registry& registry) {
   registry.Add<KillGuiHandler>();
   registry.Add<GameOverTrigger>();
   registry.Add<ShooterMenuScript>();
-  registry.Add<EnemyHeadshot>();
   registry.Add<MatchKillReporter>();
   registry.Add<PlayerShotHooks>();
   registry.Add<SniperScopeHandler>();
