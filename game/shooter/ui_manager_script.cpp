@@ -131,8 +131,14 @@ void UIManagerScript::ClearHeadshot() {
   SetShown(headshot, false);
 }
 
+// The last level is played again rather than a level that does not exist (it would hold no
+// enemies and complete at once).
 void UIManagerScript::BtnOnNextClick() {
-  if (MMStatsHolder* stats = MMStatsHolder::Instance.Get()) ++stats->selectedLevelID;
+  MMStatsHolder* stats = MMStatsHolder::Instance.Get();
+  if (!stats) return;
+  if (stats->selectedLevelID + 1 < static_cast<int>(stats->LevelsData.size())) {
+    ++stats->selectedLevelID;
+  }
 }
 
 void UIManagerScript::SetLookSpeed(float speed) {
