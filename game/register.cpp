@@ -9,10 +9,12 @@
 #include "game/boot/register_boot.h"
 #include "game/economy/register_economy.h"
 #include "game/enemies/register_enemies.h"
+#include "game/gang_city/register_gang_city.h"
 #include "game/menus/register_menus.h"
 #include "game/robot_city/register_robot_city.h"
 #include "game/shooter/arena/register_arena.h"
 #include "game/shooter/register_shooter.h"
+#include "game/ui_helpers/register_ui_helpers.h"
 #include "packages/register.h"
 
 namespace sc::game {
@@ -28,6 +30,8 @@ void RegisterGameTypes(sc::Registry& registry) {
   RegisterEnemiesTypes(registry);
   RegisterShooterTypes(registry);
   RegisterEconomyTypes(registry);
+  RegisterGangCityTypes(registry);
+  RegisterUiHelpersTypes(registry);
 }
 
 void InstallGameServices(sc::World& world, const std::string& dataDir) {

@@ -1,12 +1,17 @@
 #include "packages/register.h"
 
 #include "engine/core/type_info.h"
+#include "packages/bike/bike_control.h"
 #include "packages/car_physics/register_car_physics.h"
-#include "packages/chase_car/register_chase_car.h"
 #include "packages/character_controller/register_character_controller.h"
+#include "packages/chase_car/register_chase_car.h"
 #include "packages/daily_rewards/register_daily_rewards.h"
+#include "packages/helicopter/helicopter_controller.h"
 #include "packages/hud_navigation/hud_navigation.h"
 #include "packages/minimap/minimap.h"
+#include "packages/picker_wheel/picker_wheel.h"
+#include "packages/tank/tank_controller.h"
+#include "packages/traffic/traffic_vehicle.h"
 #include "packages/weapon_launcher/weapon_controller.h"
 
 namespace sc::pkg {
@@ -19,6 +24,11 @@ void RegisterPackageTypes(Registry& registry) {
   RegisterDailyRewardsTypes(registry);
   RegisterWeaponLauncher(registry);
   RegisterChaseCarTypes(registry);
+  RegisterHelicopter(registry);
+  RegisterTank(registry);
+  RegisterBike(registry);
+  RegisterTraffic(registry);
+  RegisterPickerWheel(registry);
 }
 
 }  // namespace sc::pkg

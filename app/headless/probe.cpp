@@ -207,6 +207,21 @@ bool Probe::Evaluate(const std::vector<std::string>& quoted, std::string& text,
     text = o && o->ActiveInHierarchy() ? "true" : "false";
     return true;
   }
+  if (what == "position" && form.size() == 3) {
+    SceneObject* o = FindObject(arg(1));
+    if (!o) return error = "no object " + arg(1), false;
+    const Vec3 p = o->Position();
+    const std::string& axis = arg(2);
+    if (axis != "x" && axis != "y" && axis != "z") return error = "position needs x, y or z", false;
+    text = FormatFloat(axis == "x" ? p.x : axis == "y" ? p.y : p.z);
+    return true;
+  }
+  if (what == "enabled" && form.size() == 2) {
+    Component* c = FindComponent(arg(1), error);
+    if (!c) return false;
+    text = c->IsEnabled() ? "true" : "false";
+    return true;
+  }
   auto extra = forms_.find(what);
   if (extra != forms_.end()) return extra->second(form, text, error);
   error = "unknown print form: " + what;

@@ -112,7 +112,10 @@ int ScriptRunner::Next() {
   const ScriptLine* line = Peek();
   if (!line) return kExitOk;
   next_ = static_cast<size_t>(line - lines_.data()) + 1;
-  return Dispatch(*line);
+  int code = Dispatch(*line);
+  // A click's scene load waited for its callback to end; the next command sees the new scene.
+  rt_.Scenes().ApplyPendingLoad();
+  return code;
 }
 
 }  // namespace sc::app

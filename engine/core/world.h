@@ -86,6 +86,20 @@ class World {
   // Puts a detached root into the loaded scene and activates it.
   void PlaceInScene(SceneObject& root);
   bool InFrame() const { return inFrame_; }
+  // Open while components' callbacks run outside Step: an interface event fired between
+  // frames, an application event. Nestable. Work that would pull the scene from under the
+  // running callback (a scene switch) waits while one is open.
+  class CallbackScope {
+   public:
+    explicit CallbackScope(World& world) : world_(world) { ++world_.callbackDepth_; }
+    ~CallbackScope() { --world_.callbackDepth_; }
+    CallbackScope(const CallbackScope&) = delete;
+    CallbackScope& operator=(const CallbackScope&) = delete;
+
+   private:
+    World& world_;
+  };
+  bool InCallback() const { return callbackDepth_ > 0; }
   // Removal at the end of this frame (or after `delay` scaled seconds). The object's
   // routines and delayed calls stop at once.
   void Destroy(SceneObject* object, float delay = 0);
@@ -186,6 +200,7 @@ class World {
   std::vector<PendingDestroy> destroys_;
   std::vector<std::unique_ptr<EngineService>> services_;
   bool inFrame_ = false;
+  int callbackDepth_ = 0;
 };
 
 // ---- Template definitions.

@@ -208,6 +208,7 @@ void World::Step(double realDelta) {
 }
 
 void World::ForEachLive(void (*fn)(Component&, bool), bool arg) {
+  CallbackScope scope(*this);
   std::vector<Component*> live;
   ForEachObject(
       [&](SceneObject& o) {

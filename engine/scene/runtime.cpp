@@ -57,6 +57,8 @@ bool Runtime::Start(const std::string& scene) {
 }
 
 void Runtime::Step(double realDelta) {
+  // A load a click asked for between frames goes in before the frame, as a direct one would.
+  scenes_->ApplyPendingLoad();
   input_->State().BeginFrame();
   world_->Step(realDelta);
 }

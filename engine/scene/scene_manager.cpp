@@ -76,13 +76,13 @@ bool SceneManager::LoadScene(int buildIndex) {
                " couldn't be loaded because it has not been added to the build list.");
     return false;
   }
-  if (world_.InFrame() || performing_) {
+  if (world_.InFrame() || world_.InCallback() || performing_) {
     pendingIndex_ = buildIndex;
     return true;
   }
   bool ok = Perform(buildIndex);
   // A scene whose Awake asked for another load switches again right away.
-  while (pendingIndex_ >= 0 && !world_.InFrame()) {
+  while (pendingIndex_ >= 0 && !world_.InFrame() && !world_.InCallback()) {
     int next = pendingIndex_;
     pendingIndex_ = -1;
     ok = Perform(next);
@@ -95,12 +95,14 @@ bool SceneManager::ReloadActiveScene() {
   return LoadScene(activeName_);
 }
 
-void SceneManager::OnEndOfFrame(World&) {
-  if (pendingIndex_ < 0) return;
+bool SceneManager::ApplyPendingLoad() {
+  if (pendingIndex_ < 0 || world_.InFrame() || world_.InCallback() || performing_) return false;
   int index = pendingIndex_;
   pendingIndex_ = -1;
-  LoadScene(index);
+  return LoadScene(index);
 }
+
+void SceneManager::OnEndOfFrame(World&) { ApplyPendingLoad(); }
 
 bool SceneManager::Perform(int index) {
   performing_ = true;

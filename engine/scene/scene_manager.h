@@ -4,8 +4,11 @@
 // index <-> name; scene files live beside it as <Name>.json. A name matches exactly first,
 // then ignoring letter case ("MAINMENU" opens "MainMenu"). A load replaces every object not
 // marked persistent, in one switch. Asked for during a frame, the switch happens at the end
-// of that frame (after destroyed objects are gone); outside a frame, at once. An unknown
-// scene or a file with an error logs an error and leaves the current scene running.
+// of that frame (after destroyed objects are gone). Asked for during a callback that runs
+// between frames (a button clicked by the app or a script: see World::CallbackScope), it
+// waits for ApplyPendingLoad or the next frame's end, so the object whose callback asked
+// is never destroyed under it. Otherwise, outside a frame, at once. An unknown scene or a
+// file with an error logs an error and leaves the current scene running.
 #pragma once
 
 #include <functional>
@@ -39,6 +42,10 @@ class SceneManager : public EngineService {
   bool LoadScene(const std::string& name);
   bool LoadScene(int buildIndex);
   bool ReloadActiveScene();
+  // Completes a load asked for during a callback between frames. The app's loops call it at
+  // their safe points (after a script command, before a frame). Does nothing inside a frame
+  // or a callback; true when a load was performed and succeeded.
+  bool ApplyPendingLoad();
   // Places only the root objects marked "persistent" in the scene at `buildIndex`, beside
   // whatever is loaded, and leaves the active scene as it is. This is how a scene opened by
   // itself gets the services the first scene would have left it. False (logged) when the

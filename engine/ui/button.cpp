@@ -4,6 +4,7 @@ namespace sc {
 
 bool Button::Click() {
   if (!IsInteractable()) return false;
+  World::CallbackScope scope(GetWorld());
   InvokeAll(onClick);
   listeners_.Invoke();
   return true;

@@ -18,6 +18,7 @@ bool InputField::SubmitText(const std::string& typed) {
 void InputField::EndEdit() {
   // A listener may change the text; every one of them sees what was entered.
   std::string entered = text;
+  World::CallbackScope scope(GetWorld());
   InvokeAll(onEndEdit, Value(entered));
   listeners_.Invoke(entered);
 }

@@ -13,6 +13,7 @@ bool PointerEvents::AcceptsPress() const {
 bool PointerEvents::PointerDown() {
   if (held_ || !AcceptsPress()) return false;
   held_ = true;
+  World::CallbackScope scope(GetWorld());
   InvokeAll(onPointerDown);
   return true;
 }
@@ -21,6 +22,7 @@ bool PointerEvents::PointerUp() {
   if (!held_) return false;
   // Cleared first: a bound operation that hides this object re-enters through OnDisable.
   held_ = false;
+  World::CallbackScope scope(GetWorld());
   InvokeAll(onPointerUp);
   return true;
 }

@@ -12,6 +12,7 @@ void Slider::SetValue(float v) {
   value.raw_ = Constrain(v);
   float now = value.raw_;
   if (now == before) return;
+  World::CallbackScope scope(GetWorld());
   InvokeAll(onValueChanged, Value(now));
   listeners_.Invoke(now);
 }

@@ -5,6 +5,7 @@ namespace sc {
 void Toggle::SetIsOn(bool on) {
   if (isOn == on) return;
   isOn = on;
+  World::CallbackScope scope(GetWorld());
   InvokeAll(onValueChanged, Value(on));
   listeners_.Invoke(on);
 }

@@ -5,6 +5,7 @@
 #include "engine/platform/device.h"
 #include "game/common/shown.h"
 #include "game/menus/main_menu_manager.h"
+#include "game/robot_city/abilities/jet_custom_control.h"
 #include "game/robot_city/level_manager.h"
 #include "game/robot_city/main_manager.h"
 
@@ -71,6 +72,10 @@ void GetMissionScript::ReachGoal(MainManager& m, sc::SceneObject& marker) {
     default:
       break;
   }
+}
+
+void GetMissionScript::StopJetOnThisBody() {
+  if (auto* jet = Object().GetComponent<JetCustomControl>()) jet->stop();
 }
 
 void GetMissionScript::OnCollisionEnter(const sc::Collision& collision) {

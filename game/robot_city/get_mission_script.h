@@ -30,9 +30,9 @@ class GetMissionScript : public sc::Component {
   sc::Routine Cooldown();
   void PickCoin(MainManager& m, sc::SceneObject& coin);
   void ReachGoal(MainManager& m, sc::SceneObject& marker);
-  // The flying body stops its jet when it reaches the president's goal; this body has no
-  // jet flight yet, so there is nothing to stop.
-  void StopJetOnThisBody() {}
+  // The jet is frozen where it met the goal, so the delivery ends in the air; other bodies
+  // carry no jet and are left as they are.
+  void StopJetOnThisBody();
 };
 
 }  // namespace sc::game

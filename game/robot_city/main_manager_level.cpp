@@ -65,7 +65,8 @@ void MainManager::HideLevelObjects() {
 
 void MainManager::LevelCompletedCustom(float timeToWait) {
   sc::pkg::SetShootingEnabled(GetWorld(), false);
-  if (isCompleted) return;
+  // A failed level stays failed: a goal reached behind the race's winner wins nothing.
+  if (isCompleted || hasFailed_) return;
   isCompleted = true;
   HideLevelObjects();
   const int level = MainMenuManager::LevelNum;

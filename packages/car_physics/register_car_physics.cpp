@@ -1,6 +1,7 @@
 #include "packages/car_physics/register_car_physics.h"
 
 #include "engine/core/type_info.h"
+#include "packages/car_physics/car_ai_controller.h"
 #include "packages/car_physics/car_camera.h"
 #include "packages/car_physics/car_controller.h"
 #include "packages/car_physics/car_scene_manager.h"
@@ -17,6 +18,7 @@ void RegisterCarPhysics(Registry& registry) {
   registry.Add<CarSceneManager>();
   registry.Add<MobileCarInput>();
   registry.Add<CarUiButton>();
+  registry.Add<CarAIController>();
 }
 
 }  // namespace sc::pkg

@@ -3,7 +3,8 @@
 namespace sc {
 class Registry;
 namespace pkg {
-// CarController, CarWheel, CarCamera, CarSceneManager, MobileCarInput, CarUiButton.
+// CarController, CarWheel, CarCamera, CarSceneManager, MobileCarInput, CarUiButton,
+// CarAIController.
 void RegisterCarPhysics(Registry& registry);
 }  // namespace pkg
 }  // namespace sc

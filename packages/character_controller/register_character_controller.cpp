@@ -2,6 +2,7 @@
 
 #include "engine/core/type_info.h"
 #include "packages/character_controller/ai_characters.h"
+#include "packages/character_controller/grenade_throw_ui.h"
 #include "packages/character_controller/health.h"
 #include "packages/character_controller/third_person_camera.h"
 #include "packages/character_controller/third_person_controller.h"
@@ -17,6 +18,7 @@ void RegisterCharacterController(Registry& registry) {
   registry.Add<AICharacter>();
   registry.Add<AIShooter>();
   registry.Add<AIMelee>();
+  registry.Add<GrenadeThrowUI>();
 }
 
 }  // namespace sc::pkg

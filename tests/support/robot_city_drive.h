@@ -2,9 +2,11 @@
 // content, the player in the car of the start area, level 1 accepted, the GPS routing to
 // its first checkpoint and the car driving up an avenue clear of the checkpoints. Keep()
 // tops up what a long run would drain (fuel, the mission clock) and brings the car back to
-// the south end of the avenue, outside the frame being measured.
+// the south end of the avenue (also when the traffic crossing it has knocked it off), outside
+// the frame being measured.
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,7 +54,13 @@ class RobotCityDrive {
   void Keep() {
     if (car_->fuelTank < car_->fuelTankCapacity * 0.5f) car_->fuelTank = car_->fuelTankCapacity;
     if (timer_ && timer_->totalTime < 30) timer_->totalTime = 600;
-    if (car_->Object().Position().z > kAvenueEnd) car_->Object().SetPosition(kAvenueStart);
+    // Past the end, or knocked off the avenue by the traffic crossing it: back to the start,
+    // facing up the avenue.
+    const Vec3 at = car_->Object().Position();
+    if (at.z > kAvenueEnd || std::fabs(at.x - kAvenueStart.x) > 2 || car_->Speed() < 5) {
+      car_->Object().SetPosition(kAvenueStart);
+      car_->Object().SetRotation(Quat::Identity());
+    }
   }
   World& GetWorld() { return runtime_->GetWorld(); }
   game::CityCarController& Car() { return *car_; }

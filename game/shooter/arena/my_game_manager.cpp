@@ -4,9 +4,9 @@
 
 #include "engine/core/format.h"
 #include "engine/scene/runtime_services.h"
+#include "engine/scene/scene_manager.h"
 #include "game/common/pref_keys.h"
 #include "game/common/shown.h"
-#include "game/shooter/arena/arena_scene_load.h"
 #include "game/shooter/arena/switch_between_guns.h"
 
 namespace sc::game {
@@ -156,9 +156,15 @@ void MyGameManager::SwitchGuns() {
 
 void MyGameManager::RestartAndNextButton() {
   GetWorld().Time().SetTimeScale(1);
-  StartRoutine(LoadBuildIndexNextFrame(GetWorld(), kRestartScene));
+  LoadBuildIndex(kRestartScene);
 }
 
-void MyGameManager::Home() { StartRoutine(LoadBuildIndexNextFrame(GetWorld(), kHomeScene)); }
+void MyGameManager::Home() { LoadBuildIndex(kHomeScene); }
+
+// The result buttons ask for it; the switch waits for their click to end (the scene manager
+// sees to that).
+void MyGameManager::LoadBuildIndex(int buildIndex) {
+  if (sc::SceneManager* scenes = sc::GetSceneManager(GetWorld())) scenes->LoadScene(buildIndex);
+}
 
 }  // namespace sc::game

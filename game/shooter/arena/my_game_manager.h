@@ -147,6 +147,7 @@ class MyGameManager : public sc::Component {
   void ShowResult(bool win);
   sc::Routine RespawnCountdown();
   void ShowScore(const sc::Ref<sc::Text>& text, int kills) const;
+  void LoadBuildIndex(int buildIndex);
 
   int TempTimer = 0;
   int BlueTeamScoreCounter = 0;

@@ -4,8 +4,8 @@
 
 #include "engine/core/format.h"
 #include "engine/scene/runtime_services.h"
+#include "engine/scene/scene_manager.h"
 #include "game/common/pref_keys.h"
-#include "game/shooter/arena/arena_scene_load.h"
 
 namespace sc::game {
 
@@ -59,6 +59,9 @@ void MyMenuManager::SetNoOfKills() {
   if (message) message->SetText("");
 }
 
-void MyMenuManager::StartGame() { StartRoutine(LoadBuildIndexNextFrame(GetWorld(), kArenaScene)); }
+// A click that asks for it switches once the click is over (the scene manager waits).
+void MyMenuManager::StartGame() {
+  if (sc::SceneManager* scenes = sc::GetSceneManager(GetWorld())) scenes->LoadScene(kArenaScene);
+}
 
 }  // namespace sc::game

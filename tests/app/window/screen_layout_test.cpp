@@ -184,7 +184,9 @@ TEST(ScreenLayout, ScreensReachedByPlayingReadCleanlyAtEveryWindowShape) {
   const Row rows[] = {{"GamePlayNew", "robot_city_first_vehicle.play"},
                       {"GamePlayNew", "robot_city_level1_drive.play"},
                       {"GamePlayNew", "robot_city_pause_home.play"},
-                      {"GamePlayNew", "robot_city_fuel.play"}};
+                      {"GamePlayNew", "robot_city_fuel.play"},
+                      {"GamePlayNew", "robot_city_jet_flight.play"},
+                      {"Splash", "hub_prize_wheel_first_spin.play"}};
   for (const Row& row : rows) {
     std::string path = std::string(STEELCITY_SOURCE_DIR) + "/tests/scenarios/" + row.script;
     Runtime rt(GameConfig());

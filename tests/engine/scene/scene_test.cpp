@@ -180,5 +180,53 @@ TEST_F(SceneLoading, LoadAskedDuringAFrameHappensAtItsEnd) {
   EXPECT_EQ(world.Find("Manager"), nullptr);
 }
 
+// A click between frames whose listener loads a scene must not destroy the button while
+// its listeners are still being called (under ASan a direct switch here is a use after free).
+struct ClickLoadCase {
+  const char* name;
+  bool stepAFrame;  // else the app's safe point completes the load
+};
+
+class ClickThatLoads : public SceneLoading, public ::testing::WithParamInterface<ClickLoadCase> {};
+
+TEST_P(ClickThatLoads, WaitsForTheClickToEndThenSwitches) {
+  ASSERT_TRUE(scenes->LoadScene("Gamma")) << scenes->LastError();
+  Button* button = world.Find("Buy")->GetComponent<Button>();
+  int laterListeners = 0;
+  button->AddListener([this] { EXPECT_TRUE(scenes->LoadScene("Beta")); });
+  button->AddListener([&laterListeners] { ++laterListeners; });
+  ASSERT_TRUE(button->Click());
+  EXPECT_EQ(laterListeners, 1) << "every listener of the click runs";
+  EXPECT_EQ(scenes->ActiveSceneName(), "Gamma");
+  EXPECT_NE(world.Find("Buy"), nullptr);
+  EXPECT_TRUE(scenes->IsLoadPending());
+  if (GetParam().stepAFrame) {
+    world.Step(0.02);
+  } else {
+    EXPECT_TRUE(scenes->ApplyPendingLoad());
+  }
+  EXPECT_EQ(scenes->ActiveSceneName(), "Beta");
+  EXPECT_EQ(world.Find("Buy"), nullptr);
+  EXPECT_FALSE(scenes->IsLoadPending());
+}
+
+INSTANTIATE_TEST_SUITE_P(SceneLoading, ClickThatLoads,
+                         ::testing::Values(ClickLoadCase{"AtTheSafePoint", false},
+                                           ClickLoadCase{"AtTheNextFrameEnd", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneLoading, SafePointDoesNothingInsideACallbackOrWithoutALoad) {
+  ASSERT_TRUE(scenes->LoadScene("Alpha"));
+  EXPECT_FALSE(scenes->ApplyPendingLoad());
+  {
+    World::CallbackScope scope(world);
+    EXPECT_TRUE(scenes->LoadScene("Beta"));
+    EXPECT_FALSE(scenes->ApplyPendingLoad());
+    EXPECT_EQ(scenes->ActiveSceneName(), "Alpha");
+  }
+  EXPECT_TRUE(scenes->ApplyPendingLoad());
+  EXPECT_EQ(scenes->ActiveSceneName(), "Beta");
+}
+
 }  // namespace
 }  // namespace sc

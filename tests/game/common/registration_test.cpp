@@ -16,11 +16,13 @@
 #include "game/boot/register_boot.h"
 #include "game/economy/register_economy.h"
 #include "game/enemies/register_enemies.h"
+#include "game/gang_city/register_gang_city.h"
 #include "game/menus/register_menus.h"
 #include "game/register.h"
 #include "game/robot_city/register_robot_city.h"
 #include "game/shooter/arena/register_arena.h"
 #include "game/shooter/register_shooter.h"
+#include "game/ui_helpers/register_ui_helpers.h"
 #include "packages/register.h"
 
 namespace sc::game {
@@ -41,10 +43,12 @@ const Subsystem kSubsystems[] = {
     {"ads", RegisterAdsTypes},
     {"menus", RegisterMenusTypes},
     {"economy", RegisterEconomyTypes, nullptr, {"LevelReward"}},
+    {"gang_city", RegisterGangCityTypes},
     {"robot_city", RegisterRobotCityTypes},
     {"enemies", RegisterEnemiesTypes},
     {"shooter/arena", RegisterArenaTypes},
     {"shooter", RegisterShooterTypes},
+    {"ui_helpers", RegisterUiHelpersTypes},
 };
 
 // Component types declared in the folder's files (not in subfolders that are libraries of
