@@ -17,15 +17,7 @@ void KillGuiHandler::ShowKIllSlide(const std::string& killBy_, const std::string
     int pick = GetWorld().Rng().Range(0, static_cast<int>(gunsVector.size()));
     gunsVectorImage[line]->SetSprite(gunsVector[static_cast<std::size_t>(pick)]);
   }
-  if (line >= killHolder.size() || !killHolder[line]) return;
-  killHolder[line]->SetActive(true);
-  if (lineTime > 0 && line < 3) StartRoutine(HideLine(line, ++written_[line]));
-}
-
-// Only the last message on the line hides it: an older one's timer lets a newer one stand.
-sc::Routine KillGuiHandler::HideLine(std::size_t line, int written) {
-  co_await sc::WaitForSeconds(lineTime);
-  if (written_[line] == written && killHolder[line]) killHolder[line]->SetActive(false);
+  if (line < killHolder.size() && killHolder[line]) killHolder[line]->SetActive(true);
 }
 
 }  // namespace sc::game

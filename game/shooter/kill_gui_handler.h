@@ -1,6 +1,5 @@
 // KillGuiHandler: the three-line kill feed. A message takes the first hidden line, or line 0
-// when all three are up; the gun icon is drawn at random. A line hides lineTime seconds after
-// it was last written (0: the lines hide themselves).
+// when all three are up; the gun icon is drawn at random. Lines hide themselves.
 #pragma once
 
 #include <string>
@@ -21,7 +20,6 @@ class KillGuiHandler : public sc::Component {
   std::vector<sc::Ref<sc::Text>> killPerson;
   std::vector<sc::Ref<sc::Image>> gunsVectorImage;
   std::vector<std::string> gunsVector;  // sprite names
-  float lineTime = 0;                   // s
 
   void ShowKIllSlide(const std::string& killBy_, const std::string& killPerson_, int gunID);
 
@@ -31,13 +29,7 @@ class KillGuiHandler : public sc::Component {
     SC_FIELD(t, killPerson);
     SC_FIELD(t, gunsVectorImage);
     SC_FIELD(t, gunsVector);
-    SC_FIELD(t, lineTime);
   }
-
- private:
-  sc::Routine HideLine(std::size_t line, int written);
-
-  int written_[3] = {0, 0, 0};
 };
 
 }  // namespace sc::game

@@ -126,10 +126,7 @@ void UIManagerScript::TriggerHeadshot() {
   if (SoundHandlerScript* sounds = SoundHandlerScript::Insatnce.Get()) sounds->TriggerHeadShotSFX();
 }
 
-void UIManagerScript::ClearHeadshot() {
-  isHeadshot_ = false;
-  SetShown(headshot, false);
-}
+void UIManagerScript::ClearHeadshot() { isHeadshot_ = false; }
 
 // The last level is played again rather than a level that does not exist (it would hold no
 // enemies and complete at once).

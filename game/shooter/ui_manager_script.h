@@ -2,8 +2,8 @@
 // 1 mission complete, 2 player dead) after a delay in real time, pausing the game under them
 // at a time scale of 0.00001 so the screens' own timers still run; the death screen is
 // never covered by another. It also shows the headshot banner, counting each headshot once,
-// and short popup messages. The banner has no timer of its own: it goes when the 5 s in which
-// a second headshot does not count are over.
+// and short popup messages. The banner hides itself; for 5 s after a headshot a second one
+// does not count.
 //
 // The sound button mutes the scene's ear ("isSound" 1) and, pressed again, unmutes it; the
 // HUD restores the stored state when it comes up. The look sensitivity drives both of the
