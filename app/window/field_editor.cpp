@@ -50,7 +50,7 @@ bool EditString(const char* label, Value& value) {
 
 }  // namespace
 
-bool EditValue(const char* label, const FieldType& type, Value& value) {
+bool EditValue(const char* label, const FieldType& type, Value& value, const FieldHint& hint) {
   switch (type.kind) {
     case FieldKind::Bool: {
       bool b = false;
@@ -61,13 +61,18 @@ bool EditValue(const char* label, const FieldType& type, Value& value) {
     case FieldKind::Int: {
       int i = 0;
       value.ToInt(i);
-      if (!ImGui::InputInt(label, &i)) return false;
+      const bool changed = hint.IsRange() ? ImGui::SliderInt(label, &i, static_cast<int>(hint.min),
+                                                             static_cast<int>(hint.max))
+                                          : ImGui::InputInt(label, &i);
+      if (!changed) return false;
       return value = Value(i), true;
     }
     case FieldKind::Float: {
       float f = 0;
       value.ToFloat(f);
-      if (!ImGui::DragFloat(label, &f, 0.05f)) return false;
+      const bool changed = hint.IsRange() ? ImGui::SliderFloat(label, &f, hint.min, hint.max)
+                                          : ImGui::DragFloat(label, &f, 0.05f);
+      if (!changed) return false;
       return value = Value(f), true;
     }
     case FieldKind::String:

@@ -135,9 +135,17 @@ void Inspector::DrawComponent(Component& c, int index) {
 void Inspector::DrawFields(Component& c) {
   fields_.clear();
   c.GetTypeInfo().CollectFields(fields_);
+  const std::string* group = nullptr;
   for (const FieldInfo* f : fields_) {
+    // A component made of parts shows each part's fields under the part's group.
+    if (!f->group.empty() && (!group || *group != f->group)) {
+      ImGui::Spacing();
+      ImGui::TextDisabled("%s", f->group.c_str());
+      ImGui::Separator();
+    }
+    group = &f->group;
     Value v = f->get(c);
-    if (!EditValue(f->name.c_str(), f->type, v)) continue;
+    if (!EditValue(f->name.c_str(), f->type, v, f->hint)) continue;
     if (!f->set(c, v)) continue;
     std::string token;
     std::string target = c.Object().Path() + ":" + c.TypeName() + "." + f->name;

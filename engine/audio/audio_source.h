@@ -75,8 +75,8 @@ class AudioSource : public Component {
 
   static void Describe(TypeBuilder<AudioSource>& t) {
     SC_FIELD(t, clip);
-    SC_FIELD(t, volume).Hint("range 0 1");
-    SC_FIELD(t, pitch).Hint("range -3 3");
+    SC_FIELD(t, volume).Range(0, 1);
+    SC_FIELD(t, pitch).Range(-3, 3);
     SC_FIELD(t, loop);
     SC_FIELD(t, mute);
     SC_FIELD(t, playOnAwake);

@@ -15,9 +15,29 @@
 //
 // The data-file key is the C++ identifier, so odd spellings stay exact. Defaults come from
 // the constructor only. A type without Describe has no fields of its own.
+//
+// A large component is made of parts: plain classes held as members, each with its own
+// Describe, declared with SC_PART and embedded with SC_EMBED:
+//
+//   class FuelGauge {
+//     SC_PART(FuelGauge)
+//    public:
+//     float fuel = 0;
+//     void Refill();
+//     static void Describe(sc::TypeBuilder<FuelGauge>& t) {
+//       t.Group("Fuel");
+//       SC_FIELD(t, fuel);
+//       SC_OP(t, Refill);
+//     }
+//   };
+//   ... in the component: FuelGauge gauge;  and in its Describe: SC_EMBED(t, gauge);
+//
+// The part's members keep their own names as keys ("fuel", "Refill"), so splitting a
+// component into parts changes no scene file or script.
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -193,28 +213,69 @@ struct ArgCodec<SceneObject*> {
   static SceneObject* Pass(Stored& s) { return s.Get(); }
 };
 
+// How a builder reaches the object its members live in: a component is the object itself;
+// an embedded part is reached from its component through the chain of Embed calls.
+template <class T>
+struct DirectAccess {
+  T& operator()(Component& c) const { return static_cast<T&>(c); }
+};
+template <class T>
+using MemberAccess = std::conditional_t<std::is_base_of_v<Component, T>, DirectAccess<T>,
+                                        std::function<T&(Component&)>>;
+
+// Describes a component (T derives from Component) or a part embedded in one. A part's
+// fields, statics and operations join the component's own under their own names: scene data
+// and scripts see one flat set of keys, whatever part declares them.
 template <class T>
 class TypeBuilder {
  public:
-  explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+  using Access = MemberAccess<T>;
+
+  explicit TypeBuilder(TypeInfo& info)
+    requires std::is_base_of_v<Component, T>
+      : info_(info) {}
+  TypeBuilder(TypeInfo& info, Access access, std::string group)
+      : info_(info), access_(std::move(access)), group_(std::move(group)) {}
 
   template <class F>
   TypeBuilder& Field(const char* name, F T::*member) {
     FieldInfo f;
     f.name = name;
+    f.group = group_;
     f.type = FieldCodec<F>::Type();
-    f.get = [member](const Component& c) {
-      return FieldCodec<F>::Get(static_cast<const T&>(c).*member);
+    f.get = [access = access_, member](const Component& c) {
+      return FieldCodec<F>::Get(access(const_cast<Component&>(c)).*member);
     };
-    f.set = [member](Component& c, const Value& v) {
-      return FieldCodec<F>::Set(static_cast<T&>(c).*member, v);
+    f.set = [access = access_, member](Component& c, const Value& v) {
+      return FieldCodec<F>::Set(access(c).*member, v);
     };
     info_.AddField(std::move(f));
     return *this;
   }
 
-  TypeBuilder& Hint(std::string hint) {
-    info_.SetLastFieldHint(std::move(hint));
+  // The last field declared holds values from `min` to `max` (inspector slider).
+  TypeBuilder& Range(float min, float max) {
+    info_.SetLastFieldHint(FieldHint::Range(min, max));
+    return *this;
+  }
+
+  // The fields declared after this, up to the next Group or the end of this Describe, are
+  // shown together under `name` by tools. Keys do not change.
+  TypeBuilder& Group(std::string name) {
+    group_ = std::move(name);
+    return *this;
+  }
+
+  // Declares the members of the part held in `part` (a plain class with its own
+  // `static void Describe(sc::TypeBuilder<P>&)`) as this type's own. The part's groups
+  // end with its Describe; a part that names none is shown under the group current here.
+  template <class P>
+  TypeBuilder& Embed(P T::*part) {
+    typename TypeBuilder<P>::Access reach = [access = access_, part](Component& c) -> P& {
+      return access(c).*part;
+    };
+    TypeBuilder<P> builder(info_, std::move(reach), group_);
+    P::Describe(builder);
     return *this;
   }
 
@@ -234,8 +295,8 @@ class TypeBuilder {
   TypeBuilder& Op(const char* name, R (T::*fn)()) {
     OpInfo op;
     op.name = name;
-    op.call = [fn](Component& c, const Value&) {
-      (static_cast<T&>(c).*fn)();
+    op.call = [access = access_, fn](Component& c, const Value&) {
+      (access(c).*fn)();
       return true;
     };
     info_.AddOp(std::move(op));
@@ -248,11 +309,11 @@ class TypeBuilder {
     op.name = name;
     op.hasArg = true;
     op.argType = ArgCodec<std::decay_t<A>>::Type();
-    op.call = [fn](Component& c, const Value& v) {
+    op.call = [access = access_, fn](Component& c, const Value& v) {
       using Codec = ArgCodec<std::decay_t<A>>;
       typename Codec::Stored arg{};
       if (!Codec::Read(arg, v)) return false;
-      (static_cast<T&>(c).*fn)(Codec::Pass(arg));
+      (access(c).*fn)(Codec::Pass(arg));
       return true;
     };
     info_.AddOp(std::move(op));
@@ -261,11 +322,21 @@ class TypeBuilder {
 
  private:
   TypeInfo& info_;
+  Access access_{};
+  std::string group_;
 };
 
 #define SC_FIELD(builder, member) (builder).Field(#member, &Self::member)
 #define SC_STATIC(builder, member) (builder).Static(#member, &Self::member)
 #define SC_OP(builder, fn) (builder).Op(#fn, &Self::fn)
+#define SC_EMBED(builder, part) (builder).Embed(&Self::part)
+
+// At the top of a part's class: lets its Describe use SC_FIELD, SC_STATIC and SC_OP.
+#define SC_PART(TypeName_) \
+ public:                   \
+  using Self = TypeName_;  \
+                           \
+ private:
 
 #define SC_HOOK_OVERRIDDEN(T, fn) \
   (!std::is_same_v<decltype(&T::fn), decltype(&::sc::Component::fn)>)

@@ -1,6 +1,7 @@
 #include "engine/core/type_info.h"
 
 #include "engine/core/component.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 
 namespace sc {
@@ -29,6 +30,11 @@ FieldType FieldType::MakeRecord(std::vector<RecordSlot> slots) {
   FieldType t(FieldKind::Record);
   t.slots = std::make_shared<const std::vector<RecordSlot>>(std::move(slots));
   return t;
+}
+
+std::string FieldHint::Text() const {
+  if (kind != Kind::Range) return {};
+  return "range " + FormatFloat(min) + " " + FormatFloat(max);
 }
 
 TypeInfo::TypeInfo(std::string name, const TypeInfo* base, Factory factory, uint32_t hooks)
@@ -81,7 +87,7 @@ void TypeInfo::AddField(FieldInfo f) { fields_.push_back(std::move(f)); }
 void TypeInfo::AddStatic(StaticFieldInfo f) { statics_.push_back(std::move(f)); }
 void TypeInfo::AddOp(OpInfo op) { ops_.push_back(std::move(op)); }
 
-void TypeInfo::SetLastFieldHint(std::string hint) {
+void TypeInfo::SetLastFieldHint(FieldHint hint) {
   if (!fields_.empty()) fields_.back().hint = std::move(hint);
 }
 

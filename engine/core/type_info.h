@@ -50,12 +50,28 @@ struct RecordSlot {
   bool optional = false;  // only trailing slots may be optional
 };
 
+// What tools know of a field's values beyond its kind. A range bounds a number field in the
+// inspector (a slider from min to max); the field itself still takes any value data gives.
+struct FieldHint {
+  enum class Kind { None, Range };
+  Kind kind = Kind::None;
+  float min = 0;
+  float max = 0;
+
+  static FieldHint Range(float min, float max) { return {Kind::Range, min, max}; }
+  bool IsRange() const { return kind == Kind::Range; }
+  // "range 0 1"; empty without a hint.
+  std::string Text() const;
+  friend bool operator==(const FieldHint& h, std::string_view text) { return h.Text() == text; }
+};
+
 struct FieldInfo {
   std::string name;
   FieldType type;
   std::function<Value(const Component&)> get;
   std::function<bool(Component&, const Value&)> set;  // false when the value does not fit
-  std::string hint;  // "range 0 1", "required", ... shown by tools
+  FieldHint hint;
+  std::string group;  // tools show the fields of one group together; empty: ungrouped
 };
 
 struct StaticFieldInfo {
@@ -109,7 +125,7 @@ class TypeInfo {
   void AddField(FieldInfo f);
   void AddStatic(StaticFieldInfo f);
   void AddOp(OpInfo op);
-  void SetLastFieldHint(std::string hint);
+  void SetLastFieldHint(FieldHint hint);
 
  private:
   std::string name_;

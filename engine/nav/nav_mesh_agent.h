@@ -72,7 +72,7 @@ class NavMeshAgent : public Component {
     SC_FIELD(t, angularSpeed);
     SC_FIELD(t, stoppingDistance);
     SC_FIELD(t, avoidOthers);
-    SC_FIELD(t, radius).Hint("range 0.05 2");
+    SC_FIELD(t, radius).Range(0.05f, 2);
     SC_FIELD(t, height);
     SC_FIELD(t, initialDestination);
     SC_OP(t, SetDestination);

@@ -62,7 +62,7 @@ class CapsuleCollider : public Collider {
     SC_FIELD(t, center);
     SC_FIELD(t, radius);
     SC_FIELD(t, height);
-    SC_FIELD(t, direction).Hint("range 0 2");
+    SC_FIELD(t, direction).Range(0, 2);
   }
 
  protected:

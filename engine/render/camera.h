@@ -65,7 +65,7 @@ class Camera : public Component {
   void OnDisable() override;
 
   static void Describe(TypeBuilder<Camera>& t) {
-    SC_FIELD(t, fieldOfView).Hint("range 1 179");
+    SC_FIELD(t, fieldOfView).Range(1, 179);
     SC_FIELD(t, nearClipPlane);
     SC_FIELD(t, farClipPlane);
     SC_FIELD(t, depth);

@@ -19,7 +19,7 @@ class CameraEffect : public Component {
 
   static void Describe(TypeBuilder<CameraEffect>& t) {
     SC_FIELD(t, kind);
-    SC_FIELD(t, fade).Hint("range 0 1");
+    SC_FIELD(t, fade).Range(0, 1);
   }
 };
 

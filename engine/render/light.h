@@ -29,7 +29,7 @@ class Light : public Component {
   static void Describe(TypeBuilder<Light>& t) {
     SC_FIELD(t, type);
     SC_FIELD(t, color);
-    SC_FIELD(t, intensity).Hint("range 0 8");
+    SC_FIELD(t, intensity).Range(0, 8);
     SC_FIELD(t, range);
     SC_FIELD(t, spotAngle);
   }

@@ -45,7 +45,7 @@ class Canvas : public Component {
     SC_FIELD(t, sortingOrder);
     SC_FIELD(t, referenceResolution);
     SC_FIELD(t, screenMatchMode);
-    SC_FIELD(t, matchWidthOrHeight).Hint("range 0 1");
+    SC_FIELD(t, matchWidthOrHeight).Range(0, 1);
   }
 };
 
@@ -60,7 +60,7 @@ class CanvasGroup : public Component {
   bool ignoreParentGroups = false;
 
   static void Describe(TypeBuilder<CanvasGroup>& t) {
-    SC_FIELD(t, alpha).Hint("range 0 1");
+    SC_FIELD(t, alpha).Range(0, 1);
     SC_FIELD(t, interactable);
     SC_FIELD(t, blocksRaycasts);
     SC_FIELD(t, ignoreParentGroups);

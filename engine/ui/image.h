@@ -46,7 +46,7 @@ class Image : public Graphic {
     SC_FIELD(t, sprite);
     SC_FIELD(t, type);
     SC_FIELD(t, fillMethod);
-    SC_FIELD(t, fillAmount).Hint("range 0 1");
+    SC_FIELD(t, fillAmount).Range(0, 1);
     SC_FIELD(t, fillOrigin);
     SC_FIELD(t, fillClockwise);
     SC_FIELD(t, preserveAspect);

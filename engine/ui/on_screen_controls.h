@@ -42,7 +42,7 @@ class ModalPanel : public Component {
 
   static void Describe(TypeBuilder<ModalPanel>& t) {
     SC_FIELD(t, keepsOnScreenControls);
-    SC_FIELD(t, titleBarHeight).Hint("range 0 400");
+    SC_FIELD(t, titleBarHeight).Range(0, 400);
   }
 };
 

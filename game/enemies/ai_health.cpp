@@ -4,7 +4,7 @@
 
 #include "engine/anim/tween_helpers.h"
 #include "engine/physics/rigid_body.h"
-#include "game/robot_city/main_manager.h"
+#include "game/robot_city/level_flow.h"
 #include "packages/car_physics/car_controller.h"
 
 namespace sc::game {
@@ -87,7 +87,7 @@ void AIHealth::Die() {
   if (sc::SceneObject* p = deathParticles.Get()) p->SetActive(true);
   if (auto* car = GetComponent<sc::pkg::CarController>()) car->canControl = false;
   if (auto* body = GetComponent<sc::RigidBody>()) body->SetDrag(1000);
-  if (MainManager* m = MainManager::instance.Get()) m->LevelCompletedCustom(2);
+  if (LevelFlow* flow = LevelFlow::Live()) flow->LevelCompletedCustom(2);
 }
 
 }  // namespace sc::game

@@ -5,14 +5,14 @@
 #include "game/economy/achievements_and_vc_handler.h"
 #include "game/economy/coins_generator.h"
 #include "game/enemies/enemy_reports.h"
-#include "game/robot_city/main_manager.h"
+#include "game/robot_city/level_flow.h"
 #include "packages/character_controller/ai_characters.h"
 
 namespace sc::game {
 
 namespace {
 
-MainManager* Manager() { return MainManager::instance.Get(); }
+LevelFlow* Manager() { return LevelFlow::Live(); }
 
 }  // namespace
 
@@ -79,7 +79,7 @@ void DamageManager::ApplyDamage(int damage) {
   HP -= damage;
   PassToShooterAI(damage, &Object());
   if (isEnemyCar) {
-    if (MainManager* m = Manager()) m->enemyCarHit();
+    if (LevelFlow* m = Manager()) m->enemyCarHit();
   }
   if (HP <= 0) Dead();
 }
@@ -93,7 +93,7 @@ sc::SceneObject* DamageManager::SpawnEffect(sc::Vec3 at, sc::Quat rotation) {
 
 void DamageManager::ReportEnemyKill() {
   isDead = true;
-  MainManager* m = Manager();
+  LevelFlow* m = Manager();
   if (_enemyType == EnemyType::Summer_Enemy) {
     if (m) m->EnemyKilled(100);
     if (CoinsGenerator* coins = CoinsGenerator::instance.Get()) coins->Add();
@@ -115,7 +115,7 @@ void DamageManager::ReportEnemyKill() {
 // True when the car is gone and the death ends here.
 bool DamageManager::ReportTrafficCar() {
   isDead = true;
-  if (MainManager* m = Manager()) m->CarDestroyed();
+  if (LevelFlow* m = Manager()) m->CarDestroyed();
   const sc::Vec3 at = Object().Position();
   if (sc::SceneObject* wreck = destroyedCar.Get()) {
     GetWorld().Instantiate(*wreck, at + sc::Vec3{0, 0.2f, 0}, sc::Quat::Identity());
@@ -140,7 +140,7 @@ void DamageManager::Dead() {
       if (ReportTrafficCar()) return;
     } else if (isPlayer && !isDead) {
       isDead = true;
-      if (MainManager* m = Manager()) m->LevelFailed();
+      if (LevelFlow* m = Manager()) m->LevelFailed();
     }
   }
   Remove();
@@ -174,7 +174,7 @@ void DamageManager::ApplyForce(sc::Vec3 dir) {
 void DamageManager::DestroyCarUsingSuperJump() {
   if (isDead) return;
   isDead = true;
-  if (MainManager* m = Manager()) m->CarDestroyed();
+  if (LevelFlow* m = Manager()) m->CarDestroyed();
   if (sc::SceneObject* wreck = destroyedCar.Get()) wreck->SetActive(true);
   GetWorld().Destroy(&Object(), 0.1f);
 }

@@ -3,7 +3,7 @@
 #include "engine/physics/physics_service.h"
 #include "engine/physics/rigid_body.h"
 #include "game/enemies/damage_manager.h"
-#include "game/robot_city/main_manager.h"
+#include "game/robot_city/player_bodies.h"
 #include "packages/weapon_launcher/weapon_controller.h"
 
 namespace sc::game {
@@ -26,7 +26,7 @@ void RobotEnemyAICustom::Describe(sc::TypeBuilder<RobotEnemyAICustom>& t) {
 }
 
 void RobotEnemyAICustom::Start() {
-  if (MainManager* m = MainManager::instance.Get()) player = m->tpsPlayer;
+  if (PlayerBodies* bodies = PlayerBodies::Live()) player = bodies->tpsPlayer;
   agent_ = GetComponent<sc::NavMeshAgent>();
   animator_ = GetComponent<sc::Animator>();
   runId_ = sc::Animator::StringToHash("Run");

@@ -3,7 +3,7 @@
 
 #include "game/ads/ads_manager.h"
 #include "game/common/shown.h"
-#include "game/robot_city/main_manager.h"
+#include "game/robot_city/fuel_hud.h"
 #include "game/robot_city/nitro_custom.h"
 
 namespace sc::game {
@@ -12,7 +12,7 @@ void CityCarController::Awake() {
   CarController::Awake();
   if (AdsManager* ads = AdsManager::instance.Get()) isWithOutAds = ads->withoutAds;
   FindPowers();
-  MainManager* m = MainManager::instance.Get();
+  FuelHud* m = FuelHud::Live();
   if (m && m->NosFiller) m->NosFiller->SetFillAmount(sc::Clamp01(nitroTank / 100));
 }
 
@@ -53,7 +53,7 @@ void CityCarController::UpdateFuel(float dt) {
     return;
   }
   fuelTank = sc::Clamp(fuelTank - FuelBurn(dt), 0.0f, fuelTankCapacity);
-  MainManager* m = MainManager::instance.Get();
+  FuelHud* m = FuelHud::Live();
   const float share = fuelTankCapacity > 0 ? fuelTank / fuelTankCapacity : 0.0f;
   if (isWithOutAds) {
     if (m && m->FuelImageFiller) m->FuelImageFiller->SetFillAmount(share);
@@ -97,13 +97,13 @@ void CityCarController::NitroWithoutAds(float dt) {
     SetBoosting(false);
     return;
   }
-  if (MainManager* m = MainManager::instance.Get()) BoostEffectsOn(*m);
+  if (FuelHud* m = FuelHud::Live()) BoostEffectsOn(*m);
   SetBoosting(true);
   Boost(dt);
 }
 
 void CityCarController::NitroWithCharges(float dt) {
-  MainManager* m = MainManager::instance.Get();
+  FuelHud* m = FuelHud::Live();
   if (nitroTank == kNitroFloor) {
     GetWorld().Time().SetTimeScale(0);
     if (m) {
@@ -144,14 +144,14 @@ void CityCarController::Boost(float dt) {
   if (Speed() <= kBoostPushTopSpeed) AddForwardVelocity(kBoostPush);
 }
 
-void CityCarController::BoostEffectsOn(MainManager& m) {
+void CityCarController::BoostEffectsOn(FuelHud& m) {
   if (m.NosFiller) m.NosFiller->SetFillAmount(nitroTank / 100);
   if (m.gas) m.gas->SetPressing(true);
   if (m.blurEffect) m.blurEffect->SetEnabled(true);
   SetNitroFlame(true);
 }
 
-void CityCarController::BoostEffectsOff(MainManager& m, float barFill) {
+void CityCarController::BoostEffectsOff(FuelHud& m, float barFill) {
   if (m.customNosBtn) m.customNosBtn->onButtonUp();
   if (m.gas) m.gas->SetPressing(false);
   if (m.NosFiller) m.NosFiller->SetFillAmount(barFill);

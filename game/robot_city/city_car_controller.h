@@ -9,7 +9,7 @@
 // While `stopcarforlevelcompelte` is set the car takes no input and stands held.
 //
 // The HUD side (bars, warning and offer panels, accelerator button, blur, nitro flame) is
-// reached through MainManager::instance; without a manager the car still keeps its rules.
+// reached through the play scene's FuelHud; without a manager the car still keeps its rules.
 #pragma once
 
 #include "engine/core/core.h"
@@ -17,7 +17,7 @@
 
 namespace sc::game {
 
-class MainManager;
+class FuelHud;
 class PowersHandler;
 
 class CityCarController : public sc::pkg::CarController {
@@ -66,8 +66,8 @@ class CityCarController : public sc::pkg::CarController {
   void NitroWithCharges(float dt);
   // One tick of boost: spends the tank and pushes the car forward.
   void Boost(float dt);
-  void BoostEffectsOn(MainManager& m);
-  void BoostEffectsOff(MainManager& m, float barFill);
+  void BoostEffectsOn(FuelHud& m);
+  void BoostEffectsOff(FuelHud& m, float barFill);
   void SetNitroFlame(bool shown);
   void FindPowers();
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/common/shown.h"
-#include "game/robot_city/main_manager.h"
+#include "game/robot_city/drift_score.h"
 
 namespace sc::game {
 
@@ -11,13 +11,13 @@ void CityCarWheel::Update() {
   if (!onlySendFromThisObj) return;
   const sc::pkg::CarController* c = car.Get();
   if (!c || !c->IsActiveAndEnabled() || c->IsAsleep()) return;
-  MainManager* m = MainManager::instance.Get();
-  if (!m) return;
+  DriftScore* drift = DriftScore::Live();
+  if (!drift) return;
   const bool drifting = TotalSlip() > kDriftSlip && c->Speed() > kDriftSpeed &&
                         std::fabs(c->inputs.steer) >= kDriftSteer;
   if (drifting) {
-    SetShown(m->DriftParentObj, true);
-    m->AddDriftingPoints();
+    SetShown(drift->DriftParentObj, true);
+    drift->AddDriftingPoints();
     if (hideRoutine_) {
       StopRoutine(hideRoutine_);
       hideRoutine_ = {};
@@ -31,12 +31,12 @@ void CityCarWheel::Update() {
 void CityCarWheel::OnDisable() {
   StopAllRoutines();
   hideRoutine_ = {};
-  if (MainManager* m = MainManager::instance.Get()) SetShown(m->DriftParentObj, false);
+  if (DriftScore* drift = DriftScore::Live()) SetShown(drift->DriftParentObj, false);
 }
 
 sc::Routine CityCarWheel::HideDriftHudLater() {
   co_await sc::WaitForSeconds(kHudHideDelay);
-  if (MainManager* m = MainManager::instance.Get()) SetShown(m->DriftParentObj, false);
+  if (DriftScore* drift = DriftScore::Live()) SetShown(drift->DriftParentObj, false);
 }
 
 }  // namespace sc::game

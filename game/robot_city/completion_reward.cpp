@@ -1,16 +1,17 @@
 #include "game/robot_city/completion_reward.h"
 
 #include "game/common/shown.h"
-#include "game/robot_city/main_manager.h"
+#include "game/robot_city/level_flow.h"
 
 namespace sc::game {
 
 int CompletionReward::LevelPoints() const {
-  return MainManager::instance ? MainManager::instance->pointsScored : 0;
+  const LevelFlow* flow = LevelFlow::Live();
+  return flow ? flow->pointsScored : 0;
 }
 
 void CompletionReward::ShowVideoNotAvailable() {
-  if (MainManager::instance) SetShown(MainManager::instance->videoNotAvailablePanel, true);
+  if (LevelFlow* flow = LevelFlow::Live()) SetShown(flow->videoNotAvailablePanel, true);
 }
 
 }  // namespace sc::game

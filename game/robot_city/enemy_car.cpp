@@ -3,7 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "game/robot_city/main_manager.h"
+#include "game/robot_city/level_flow.h"
 #include "game/robot_city/player_body.h"
 #include "packages/car_physics/car_controller.h"
 
@@ -27,7 +27,7 @@ void EnemyCar::Describe(sc::TypeBuilder<EnemyCar>& t) {
 
 void EnemyCar::Start() {
   agent = GetComponent<sc::pkg::CarAIController>();
-  manager_ = MainManager::instance;
+  bodies_ = PlayerBodies::Live();
   isDead = false;
 }
 
@@ -37,8 +37,8 @@ void EnemyCar::Update() {
     SetLaser(false);
     return;
   }
-  MainManager* manager = manager_.Get();
-  player = manager ? ActivePlayerBody(*manager) : nullptr;
+  const PlayerBodies* bodies = bodies_.Get();
+  player = bodies ? ActivePlayerBody(*bodies) : nullptr;
   sc::SceneObject* target = player.Get();
   if (!target) return;
   if (sc::pkg::CarAIController* ai = agent.Get()) ai->SetDestination(target->Position());
@@ -88,7 +88,7 @@ void EnemyCar::EnemyCarHealthHandler(float val) {
   if (currentHealth > 0 || isCalled) return;
   isCalled = true;
   isDead = true;
-  if (MainManager* manager = MainManager::instance.Get()) manager->EnemyKilled(100);
+  if (LevelFlow* flow = LevelFlow::Live()) flow->EnemyKilled(100);
   BreakApart();
   if (auto* sound = GetComponent<sc::AudioSource>()) sound->Play();
   GetWorld().Destroy(&Object(), kWreckSeconds);

@@ -3,17 +3,17 @@
 // 20 m switches its laser on in bursts: 2 s on at once, then every 4 s, for as long as it
 // stays close. The beam is a threat to look at; it deals no damage. Its 100 health goes
 // down with the player's laser, particle weapons and guns; at 0 it reports one kill to
-// MainManager (100 points and 100 coins), falls apart and is gone 5 s later.
+// level flow (100 points and 100 coins), falls apart and is gone 5 s later.
 #pragma once
 
 #include "engine/core/core.h"
+#include "engine/core/part_ref.h"
 #include "engine/ui/image.h"
+#include "game/robot_city/player_bodies.h"
 #include "packages/car_physics/car_ai_controller.h"
 #include "packages/weapon_launcher/damage_receiver.h"
 
 namespace sc::game {
-
-class MainManager;
 
 class EnemyCar : public sc::Component, public sc::pkg::DamageReceiver {
   SC_COMPONENT(EnemyCar, sc::Component)
@@ -57,7 +57,7 @@ class EnemyCar : public sc::Component, public sc::pkg::DamageReceiver {
   void ShowHealth();
   void BreakApart();
 
-  sc::Ref<MainManager> manager_;
+  sc::PartRef<PlayerBodies> bodies_;
   float burstLeft_ = 0;
   float nextBurst_ = 0;
 };

@@ -1,7 +1,7 @@
 #include "game/robot_city/formini.h"
 
 #include "game/robot_city/gps_handler.h"
-#include "game/robot_city/main_manager.h"
+#include "game/robot_city/player_bodies.h"
 #include "packages/car_physics/car_scene_manager.h"
 #include "packages/hud_navigation/hud_navigation.h"
 #include "packages/minimap/minimap.h"
@@ -17,7 +17,7 @@ void Formini::RetargetToThisBody() {
   if (!IsPlayer || !Object().ActiveInHierarchy()) return;
   SceneObject* body = &Object();
   if (GpsHandler* gps = GpsHandler::instance.Get(); gps && gps->HasHadStart()) gps->SetFrom(body);
-  if (const MainManager* manager = MainManager::instance.Get()) {
+  if (const PlayerBodies* manager = PlayerBodies::Live()) {
     sc::pkg::HudNavigationSystem* hud = manager->hudNavigationSystem.Get();
     if (hud && hud->HasHadPlayer()) hud->SetPlayerController(body);
     sc::pkg::Minimap* minimap = manager->miniMap.Get();

@@ -2,7 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
-#include "game/robot_city/main_manager.h"
+#include "game/robot_city/level_flow.h"
 #include "packages/car_physics/car_controller.h"
 #include "packages/car_physics/car_wheel.h"
 
@@ -48,9 +48,8 @@ void gameOverScript::FailOnPlayer(const sc::SceneObject& other) {
 void gameOverScript::OnWheelHit() { Fail(); }
 
 void gameOverScript::Fail() {
-  MainManager* m = MainManager::instance.Get();
   // The manager runs the failure, so it goes on when this obstacle's mission is hidden.
-  if (m) m->StartRoutine(m->levelFailedWithtime(kFailDelay));
+  if (LevelFlow* flow = LevelFlow::Live()) flow->LevelFailedCustom(kFailDelay);
 }
 
 }  // namespace sc::game

@@ -6,8 +6,9 @@
 #include "game/common/shown.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/robot_city/abilities/jet_custom_control.h"
+#include "game/robot_city/level_flow.h"
 #include "game/robot_city/level_manager.h"
-#include "game/robot_city/main_manager.h"
+#include "game/robot_city/player_bodies.h"
 
 namespace sc::game {
 
@@ -19,7 +20,7 @@ constexpr int kCoinLevel = 2;
 }  // namespace
 
 void GetMissionScript::OnTriggerEnter(sc::Collider& other) {
-  MainManager* m = MainManager::instance.Get();
+  LevelFlow* m = LevelFlow::Live();
   if (!m) return;
   sc::SceneObject& touched = other.Object();
   if (touched.Name() == "coinpickup") {
@@ -35,7 +36,7 @@ void GetMissionScript::OnTriggerEnter(sc::Collider& other) {
   if (touched.CompareTag("poleparticle")) ReachGoal(*m, touched);
 }
 
-void GetMissionScript::PickCoin(MainManager& m, sc::SceneObject& coin) {
+void GetMissionScript::PickCoin(LevelFlow& m, sc::SceneObject& coin) {
   if (MainMenuManager::LevelNum == kCoinLevel) {
     m.coinPickedLevel();
   } else {
@@ -45,7 +46,7 @@ void GetMissionScript::PickCoin(MainManager& m, sc::SceneObject& coin) {
   GetWorld().Destroy(&coin);
 }
 
-void GetMissionScript::ReachGoal(MainManager& m, sc::SceneObject& marker) {
+void GetMissionScript::ReachGoal(LevelFlow& m, sc::SceneObject& marker) {
   switch (MainMenuManager::LevelNum) {
     case 7:
       m.checkspeed();
@@ -56,7 +57,7 @@ void GetMissionScript::ReachGoal(MainManager& m, sc::SceneObject& marker) {
       marker.SetActive(false);
       break;
     case 5: {
-      m.fadeIN();
+      if (PlayerBodies* bodies = PlayerBodies::Live()) bodies->fadeIN();
       sc::SceneObject* parent = marker.Parent();
       if (const auto* level = parent ? parent->GetComponent<LevelManager>() : nullptr) {
         SetShownAll(level->objstoDisable, false);

@@ -9,7 +9,7 @@
 
 namespace sc::game {
 
-class MainManager;
+class LevelFlow;
 
 class GetMissionScript : public sc::Component {
   SC_COMPONENT(GetMissionScript, sc::Component)
@@ -28,8 +28,8 @@ class GetMissionScript : public sc::Component {
  private:
   void EndCooldown() { waitforsometime = false; }
   sc::Routine Cooldown();
-  void PickCoin(MainManager& m, sc::SceneObject& coin);
-  void ReachGoal(MainManager& m, sc::SceneObject& marker);
+  void PickCoin(LevelFlow& m, sc::SceneObject& coin);
+  void ReachGoal(LevelFlow& m, sc::SceneObject& marker);
   // The jet is frozen where it met the goal, so the delivery ends in the air; other bodies
   // carry no jet and are left as they are.
   void StopJetOnThisBody();

@@ -3,7 +3,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_service.h"
 #include "game/robot_city/enemy_car.h"
-#include "game/robot_city/main_manager.h"
 #include "game/robot_city/player_body.h"
 #include "packages/weapon_launcher/damage_receiver.h"
 
@@ -28,7 +27,7 @@ void LaserScript::Describe(sc::TypeBuilder<LaserScript>& t) {
 }
 
 void LaserScript::Start() {
-  manager_ = MainManager::instance;
+  bodies_ = PlayerBodies::Live();
   if (laser) line_ = laser->GetComponent<sc::LineRenderer>();
   if (sc::LineRenderer* line = line_.Get()) {
     line->useWorldSpace = true;
@@ -48,8 +47,8 @@ void LaserScript::NoFire() {
 }
 
 sc::SceneObject& LaserScript::Emitter() const {
-  if (const MainManager* manager = manager_.Get()) {
-    if (sc::SceneObject* body = ActivePlayerBody(*manager)) return *body;
+  if (const PlayerBodies* bodies = bodies_.Get()) {
+    if (sc::SceneObject* body = ActivePlayerBody(*bodies)) return *body;
   }
   return Object();
 }

@@ -8,11 +8,11 @@
 #pragma once
 
 #include "engine/core/core.h"
+#include "engine/core/part_ref.h"
 #include "engine/render/line_renderer.h"
+#include "game/robot_city/player_bodies.h"
 
 namespace sc::game {
-
-class MainManager;
 
 class LaserScript : public sc::Component {
   SC_COMPONENT(LaserScript, sc::Component)
@@ -47,7 +47,7 @@ class LaserScript : public sc::Component {
   void ShowSpark(sc::SceneObject& target, sc::Vec3 point);
   void DrawBeam(sc::Vec3 from, sc::Vec3 to);
 
-  sc::Ref<MainManager> manager_;
+  sc::PartRef<PlayerBodies> bodies_;
   sc::Ref<sc::LineRenderer> line_;
   sc::Ref<sc::SceneObject> spark_;  // the one spark, moved to each hit
   sc::Ref<sc::SceneObject> lastHit_;

@@ -52,7 +52,7 @@ void MainManager::Start() {
   carScene_ = GetWorld().FindFirstOfType<sc::pkg::CarSceneManager>(true);
   if (isEditor) {
     MainMenuManager::LevelNum = levelNumber;
-    missionShowTime = timeforLevel;
+    missionOffer.missionShowTime = timeforLevel;
   }
   UpdateScore();
   sc::PreferenceStore& prefs = sc::GetPrefs(GetWorld());
@@ -60,7 +60,7 @@ void MainManager::Start() {
   SetTextOf(diamondsText, sc::FormatInt(prefs.GetInt(kDiamonds, 0)));
   LogEvent("Level_" + sc::FormatInt(MainMenuManager::LevelNum) + "_Started");
   // healthChecker (the settings' sensitivity handler) joins with the settings panels.
-  if (tpsPlayerCam) tpsPlayerCam->Object().SetActive(false);
+  if (bodies.tpsPlayerCam) bodies.tpsPlayerCam->Object().SetActive(false);
   InitializeGameNotFirsttime();
   StartRoutine(enableFirstCarSelectionScene());
   if (!AdsManager::instance) return;
@@ -69,26 +69,26 @@ void MainManager::Start() {
 }
 
 void MainManager::InitializeGameNotFirsttime() {
-  if (tpsPlayer) {
-    if (auto* animator = tpsPlayer->GetComponent<sc::Animator>()) {
+  if (bodies.tpsPlayer) {
+    if (auto* animator = bodies.tpsPlayer->GetComponent<sc::Animator>()) {
       animator->SetBool("Skydive", false);
       animator->SetBool("Glide", false);
     }
-    if (auto* controller = tpsPlayer->GetComponent<sc::pkg::ThirdPersonController>()) {
+    if (auto* controller = bodies.tpsPlayer->GetComponent<sc::pkg::ThirdPersonController>()) {
       controller->extraGravity = kRobotExtraGravity;
     }
   }
-  if (tpsPlayerCam) {
-    sc::pkg::ThirdPersonCameraState& state = tpsPlayerCam->currentState;
+  if (bodies.tpsPlayerCam) {
+    sc::pkg::ThirdPersonCameraState& state = bodies.tpsPlayerCam->currentState;
     state.defaultDistance = kRobotCamDistance;
     state.height = kRobotCamHeight;
     state.rotationOffset.x = kRobotCamPitchOffset;
     state.yMinLimit = kRobotCamMinPitch;
     state.yMaxLimit = kRobotCamMaxPitch;
-    tpsPlayerCam->Object().SetActive(true);
+    bodies.tpsPlayerCam->Object().SetActive(true);
   }
-  SetShown(tpsPlayer, true);
-  currentState = 0;
+  SetShown(bodies.tpsPlayer, true);
+  bodies.currentState = 0;
   if (sc::Camera* main = sc::MainCamera(GetWorld())) {
     main->farClipPlane = kCityFarClip;
     for (const char* kind : {sc::pkg::kFocusBlurFilter, sc::pkg::kRadialBlurFilter}) {
@@ -100,34 +100,35 @@ void MainManager::InitializeGameNotFirsttime() {
 }
 
 void MainManager::InitializeGame() {
-  SetShown(tpsPlayer, true);
-  currentState = 0;
-  EnabletpsPlayerCanvas();
+  SetShown(bodies.tpsPlayer, true);
+  bodies.currentState = 0;
+  bodies.EnabletpsPlayerCanvas();
 }
 
 sc::Routine MainManager::enableFirstCarSelectionScene() {
   SetShown(firstSceneCarSelectionObj, true);
   fadeIN();
   co_await sc::WaitForSecondsRealtime(kOpeningFade);
-  if (tpsPlayerCam) tpsPlayerCam->ChangeState("fixed");
-  SpawnDisplayCar();
+  if (bodies.tpsPlayerCam) bodies.tpsPlayerCam->ChangeState("fixed");
+  bodies.SpawnDisplayCar();
   const int robot = PlayerSelection::selectedPlayerIndex;
-  if (spawnedDefaultCar && robot >= 0 && robot < static_cast<int>(defaultCarsTransform.size()) &&
-      defaultCarsTransform[robot]) {
-    spawnedDefaultCar->SetLocalScale(defaultCarsTransform[robot]->LocalScale());
+  if (bodies.spawnedDefaultCar && robot >= 0 &&
+      robot < static_cast<int>(bodies.defaultCarsTransform.size()) &&
+      bodies.defaultCarsTransform[robot]) {
+    bodies.spawnedDefaultCar->SetLocalScale(bodies.defaultCarsTransform[robot]->LocalScale());
   }
-  if (tpsPlayer && firstTimePlayerSpawnPosition) {
-    tpsPlayer->SetPositionAndRotation(firstTimePlayerSpawnPosition->Position(),
-                                      firstTimePlayerSpawnPosition->Rotation());
+  if (bodies.tpsPlayer && firstTimePlayerSpawnPosition) {
+    bodies.tpsPlayer->SetPositionAndRotation(firstTimePlayerSpawnPosition->Position(),
+                                             firstTimePlayerSpawnPosition->Rotation());
   }
-  if (tpsPlayerCam) tpsPlayerCam->ChangeState("Default");
+  if (bodies.tpsPlayerCam) bodies.tpsPlayerCam->ChangeState("Default");
   StartRoutine(ShowRobotHudLater());
 }
 
 sc::Routine MainManager::ShowRobotHudLater() {
   co_await sc::WaitForSecondsRealtime(kOpeningHudDelay);
   // A player who already took a car keeps the car HUD.
-  if (currentState == 0) EnabletpsPlayerCanvas();
+  if (bodies.currentState == 0) bodies.EnabletpsPlayerCanvas();
 }
 
 void MainManager::okButtonSelectVehicle() {
@@ -137,21 +138,21 @@ void MainManager::okButtonSelectVehicle() {
   }
   SetShown(firstSceneCarSelectionObj, true);
   fadeIN();
-  if (tpsPlayerCam) tpsPlayerCam->ChangeState("fixed");
-  SpawnDisplayCar();
-  if (tpsPlayer && firstTimePlayerSpawnPosition) {
-    tpsPlayer->SetPositionAndRotation(firstTimePlayerSpawnPosition->Position(),
-                                      firstTimePlayerSpawnPosition->Rotation());
+  if (bodies.tpsPlayerCam) bodies.tpsPlayerCam->ChangeState("fixed");
+  bodies.SpawnDisplayCar();
+  if (bodies.tpsPlayer && firstTimePlayerSpawnPosition) {
+    bodies.tpsPlayer->SetPositionAndRotation(firstTimePlayerSpawnPosition->Position(),
+                                             firstTimePlayerSpawnPosition->Rotation());
   }
-  if (tpsPlayerCam) tpsPlayerCam->ChangeState("Default");
+  if (bodies.tpsPlayerCam) bodies.tpsPlayerCam->ChangeState("Default");
 }
 
 void MainManager::Update() {
   UpdateSpeedText();
-  AnimateHudBars(GetWorld().Time().DeltaTime());
+  fuelHud.AnimateHudBars(GetWorld().Time().DeltaTime());
 }
 
-void MainManager::FixedUpdate() { TickMissionOffer(GetWorld().Time().DeltaTime()); }
+void MainManager::FixedUpdate() { missionOffer.TickMissionOffer(GetWorld().Time().DeltaTime()); }
 
 void MainManager::UpdateSpeedText() {
   if (!carScene_ || !vehicleSpeedText || !vehicleSpeedText->Object().ActiveInHierarchy()) return;
@@ -163,39 +164,11 @@ void MainManager::UpdateSpeedText() {
   vehicleSpeedText->SetText(sc::FormatInt(speed) + "km/h");
 }
 
-void MainManager::EnableCarCanvas() {
-  SetShown(carCanvas, true);
-  SetShown(tpsPlayerCanvas, false);
-}
-
-void MainManager::EnabletpsPlayerCanvas() {
-  SetShown(carCanvas, false);
-  SetShown(tpsPlayerCanvas, true);
-  if (!tpsPlayerCanvas || tpsPlayerCanvas->ChildCount() == 0) return;
-  sc::SceneObject* first = tpsPlayerCanvas->Child(0);
-  if (first->ChildCount() > 0) first->Child(0)->SetActive(true);
-}
-
-void MainManager::DisableCanvases() {
-  SetShown(carCanvas, false);
-  SetShown(tpsPlayerCanvas, false);
-}
-
-int MainManager::TargetScore() const {
-  const int* target = EntryAt(pointsToScore, MainMenuManager::LevelNum);
-  return target ? *target : 0;
-}
-
 void MainManager::UpdateScore() {
-  SetTextOf(scoreText, sc::FormatInt(pointsScored) + " / " + sc::FormatInt(TargetScore()));
-  SetTextOf(coinsText, sc::FormatInt(currentLevelAchieveCoins));
+  SetTextOf(scoreText,
+            sc::FormatInt(levelFlow.pointsScored) + " / " + sc::FormatInt(levelFlow.TargetScore()));
+  SetTextOf(coinsText, sc::FormatInt(levelFlow.currentLevelAchieveCoins));
   SetTextOf(diamondsText, sc::FormatInt(sc::GetPrefs(GetWorld()).GetInt(kDiamonds, 0)));
-}
-
-void MainManager::CoinsEarned(int val) {
-  sc::PreferenceStore& prefs = sc::GetPrefs(GetWorld());
-  prefs.SetInt(kCash, SaturatingAdd(prefs.GetInt(kCash, kAbsentWallet), val));
-  currentLevelAchieveCoins = SaturatingAdd(currentLevelAchieveCoins, val);
 }
 
 void MainManager::DiamondsEarned(int val) {
@@ -203,21 +176,6 @@ void MainManager::DiamondsEarned(int val) {
   const int total = SaturatingAdd(prefs.GetInt(kDiamonds, 0), val);
   prefs.SetInt(kDiamonds, total);
   SetTextOf(diamondsText, sc::FormatInt(total));
-}
-
-void MainManager::coinPicked() {
-  const int total = AddCash(sc::GetPrefs(GetWorld()), kCoinPickupValue);
-  SetTextOf(coinsText, sc::FormatInt(total));
-  if (CoinsGenerator::instance) CoinsGenerator::instance->Add();
-}
-
-void MainManager::EnemyKilled(int _coinsEarned) {
-  pointsScored = SaturatingAdd(pointsScored, kPointsPerKill);
-  CoinsEarned(_coinsEarned);
-  UpdateScore();
-  if (pointsScored >= TargetScore()) LevelCompletedCustom(2);
-  if (explosionSound) explosionSound->Play();
-  SetShown(enemyKilledText, true);
 }
 
 }  // namespace sc::game

@@ -63,27 +63,14 @@ void MainManager::LogEvent(const std::string& abc) {
   if (AdsManager::instance) AdsManager::instance->LogEvent(abc);
 }
 
-void MainManager::Fade(const char* flag) {
-  if (!fadePanel) return;
-  fadePanel->SetActive(true);
-  if (auto* animator = fadePanel->GetComponent<sc::Animator>()) animator->SetBool(flag, true);
-  Invoke("fadeImageOff", kFadeHold);
-}
-
-void MainManager::fadeIN() { Fade("fadeIN"); }
-
-void MainManager::fadeOUT() { Fade("fadeOUT"); }
-
-void MainManager::fadeImageOff() { SetShown(fadePanel, false); }
-
 void sendcallforfadein::offRobotControls() {
-  if (MainManager::instance) SetShown(MainManager::instance->tpsPlayerControls, false);
+  if (MainManager::instance) SetShown(MainManager::instance->bodies.tpsPlayerControls, false);
 }
 
 void sendcallforfadein::sendcallforfadeintoManager() {
   if (!MainManager::instance) return;
-  MainManager::instance->fadeIN();
-  SetShown(MainManager::instance->tpsPlayerControls, true);
+  MainManager::instance->bodies.fadeIN();
+  SetShown(MainManager::instance->bodies.tpsPlayerControls, true);
 }
 
 void TimeOn::OnEnable() { GetWorld().Time().SetTimeScale(1); }

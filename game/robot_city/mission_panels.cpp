@@ -5,9 +5,13 @@
 #include "engine/core/format.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/runtime_services.h"
+#include "game/ads/ads_manager.h"
 #include "game/common/pref_keys.h"
 #include "game/common/shown.h"
-#include "game/robot_city/main_manager.h"
+#include "game/robot_city/city_car_controller.h"
+#include "game/robot_city/level_flow.h"
+#include "game/robot_city/mission_offer.h"
+#include "game/robot_city/player_bodies.h"
 
 namespace sc::game {
 
@@ -22,14 +26,15 @@ constexpr std::string_view kDiamonds = PrefKey("DiamondsEarned").name;
 void missionpanelscript::OnEnable() {
   SetShownAll(thingstoOFF, true);
   SetShownAll(OtherPanelstoOff, false);
-  if (MainManager::instance) MainManager::instance->showMissionDescription();
+  if (MissionOffer* offer = MissionOffer::Live()) offer->showMissionDescription();
 }
 
 void VictoryScreenHandler::OnEnable() { UpdateVictoryPanelStats(); }
 
 void VictoryScreenHandler::UpdateVictoryPanelStats() {
-  if (coinsEarnedText && MainManager::instance) {
-    coinsEarnedText->SetText(sc::FormatInt(MainManager::instance->pointsScored));
+  const LevelFlow* flow = LevelFlow::Live();
+  if (coinsEarnedText && flow) {
+    coinsEarnedText->SetText(sc::FormatInt(flow->pointsScored));
   }
   if (diamondEarnedText) {
     diamondEarnedText->SetText(sc::FormatInt(sc::GetPrefs(GetWorld()).GetInt(kDiamonds, 0)));
@@ -38,12 +43,13 @@ void VictoryScreenHandler::UpdateVictoryPanelStats() {
 
 void VictoryScreenHandler::OnVictoryPanelNextBtnClick() {
   Object().SetActive(false);
-  MainManager* m = MainManager::instance.Get();
-  if (!m) return;
-  m->resetMissionTime(kNextOfferDelay);
-  SetShown(m->carCanvas, true);
-  if (m->currentState == 1) SetCarHeld(m->spawnedMainCar.Get(), true);
-  m->ShowInterstitial();
+  MissionOffer* offer = MissionOffer::Live();
+  PlayerBodies* bodies = PlayerBodies::Live();
+  if (!offer || !bodies) return;
+  offer->resetMissionTime(kNextOfferDelay);
+  SetShown(bodies->carCanvas, true);
+  if (bodies->currentState == 1) SetCarHeld(bodies->spawnedMainCar.Get(), true);
+  if (AdsManager::instance) AdsManager::instance->ShowAdmobInterstitial();
 }
 
 void CompletePanel::OnEnable() { StartRoutine(BringIn()); }

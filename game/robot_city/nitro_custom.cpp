@@ -1,7 +1,7 @@
 #include "game/robot_city/nitro_custom.h"
 
 #include "game/common/shown.h"
-#include "game/robot_city/main_manager.h"
+#include "game/robot_city/fuel_hud.h"
 
 namespace sc::game {
 
@@ -31,8 +31,8 @@ void NitroCustom::onButtonUp() {
   // A release without a press first has no saved down force to put back.
   if (car && savedDownForce_) car->downForce = intialDF;
   savedDownForce_ = false;
-  MainManager* m = MainManager::instance.Get();
-  if (m && m->gas) m->gas->SetPressing(false);
+  FuelHud* hud = FuelHud::Live();
+  if (hud && hud->gas) hud->gas->SetPressing(false);
   if (car) car->useNitro = false;
   if (nos) nos->SetPressing(false);
   if (blurEffect) blurEffect->SetEnabled(false);

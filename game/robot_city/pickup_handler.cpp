@@ -1,7 +1,7 @@
 #include "game/robot_city/pickup_handler.h"
 
 #include "game/common/shown.h"
-#include "game/robot_city/main_manager.h"
+#include "game/robot_city/pickup_offer.h"
 #include "game/robot_city/pickup_type.h"
 
 namespace sc::game {
@@ -13,23 +13,23 @@ constexpr std::string_view kPickupTag = "Pickup";
 bool ShowsMarker(const PickupType& type) { return CityCarIndex(type._pickupCategory) < 0; }
 
 // The extra marker on the use button (its first child).
-sc::SceneObject* Marker(const MainManager& manager) {
-  sc::SceneObject* button = manager.usePickupBtn.Get();
+sc::SceneObject* Marker(const PickupOffer& pickups) {
+  sc::SceneObject* button = pickups.usePickupBtn.Get();
   return button && button->ChildCount() > 0 ? button->Child(0) : nullptr;
 }
 
 }  // namespace
 
 void PickupHandler::OnTriggerStay(sc::Collider& other) {
-  MainManager* manager = MainManager::instance.Get();
-  if (!manager) return;
+  PickupOffer* pickups = PickupOffer::Live();
+  if (!pickups) return;
   if (zone_ == &other && zoneType_) {
     // Still the same zone: only what the flow may have undone since the last tick (the
     // city-car offer hides the use button) is put back.
-    MainManager::_pickupType = zoneType_;
-    manager->CurrentPickupOBJ = &other.Object();
-    SetShown(manager->usePickupBtn, true);
-    if (sc::SceneObject* marker = Marker(*manager); marker && ShowsMarker(*zoneType_)) {
+    PickupOffer::_pickupType = zoneType_;
+    pickups->CurrentPickupOBJ = &other.Object();
+    SetShown(pickups->usePickupBtn, true);
+    if (sc::SceneObject* marker = Marker(*pickups); marker && ShowsMarker(*zoneType_)) {
       marker->SetActive(true);
     }
     return;
@@ -39,10 +39,10 @@ void PickupHandler::OnTriggerStay(sc::Collider& other) {
   if (!type) return;
   zone_ = &other;
   zoneType_ = type;
-  MainManager::_pickupType = type;
-  manager->SetPickupStats();
-  manager->CurrentPickupOBJ = &other.Object();
-  SetShown(manager->usePickupBtn, true);
+  PickupOffer::_pickupType = type;
+  pickups->SetPickupStats();
+  pickups->CurrentPickupOBJ = &other.Object();
+  SetShown(pickups->usePickupBtn, true);
 }
 
 void PickupHandler::OnTriggerExit(sc::Collider& other) {
@@ -54,11 +54,11 @@ void PickupHandler::OnTriggerExit(sc::Collider& other) {
   if (!wasZone && (!other.Object().CompareTag(kPickupTag) || !other.GetComponent<PickupType>())) {
     return;
   }
-  MainManager* manager = MainManager::instance.Get();
-  if (!manager) return;
-  SetShown(manager->usePickupBtn, false);
-  if (sc::SceneObject* marker = Marker(*manager)) marker->SetActive(false);
-  manager->CurrentPickupOBJ = nullptr;
+  PickupOffer* pickups = PickupOffer::Live();
+  if (!pickups) return;
+  SetShown(pickups->usePickupBtn, false);
+  if (sc::SceneObject* marker = Marker(*pickups)) marker->SetActive(false);
+  pickups->CurrentPickupOBJ = nullptr;
 }
 
 // A hidden robot hears no exit from the zone it stood in; the next stay there must count as

@@ -2,13 +2,13 @@
 // the robot on foot. What other code would find by the "Player" tag, without a lookup.
 #pragma once
 
-#include "game/robot_city/main_manager.h"
+#include "game/robot_city/player_bodies.h"
 
 namespace sc::game {
 
-inline sc::SceneObject* ActivePlayerBody(const MainManager& manager) {
-  if (manager.currentState == 1 && manager.spawnedMainCar) return manager.spawnedMainCar.Get();
-  return manager.tpsPlayer.Get();
+inline sc::SceneObject* ActivePlayerBody(const PlayerBodies& bodies) {
+  if (bodies.currentState == 1 && bodies.spawnedMainCar) return bodies.spawnedMainCar.Get();
+  return bodies.tpsPlayer.Get();
 }
 
 }  // namespace sc::game

@@ -4,7 +4,8 @@
 
 #include "game/common/shown.h"
 #include "game/menus/main_menu_manager.h"
-#include "game/robot_city/main_manager.h"
+#include "game/robot_city/level_flow.h"
+#include "game/robot_city/player_bodies.h"
 
 namespace sc::game {
 
@@ -27,12 +28,13 @@ sc::Routine Playerdistance::FindCarLater() {
 }
 
 void Playerdistance::FindCar() {
-  const MainManager* m = MainManager::instance.Get();
-  if (m && m->currentState == 1 && m->spawnedMainCar) player = m->spawnedMainCar;
+  const PlayerBodies* bodies = PlayerBodies::Live();
+  if (bodies && bodies->currentState == 1 && bodies->spawnedMainCar)
+    player = bodies->spawnedMainCar;
 }
 
 void Playerdistance::Update() {
-  MainManager* m = MainManager::instance.Get();
+  LevelFlow* m = LevelFlow::Live();
   if (!player || !m) return;
   distanceIs = (Object().Position() - player->Position()).Length();
   const float fill = Distance > 0 ? 1 - distanceIs / Distance : 0;

@@ -5,7 +5,7 @@
 #include "engine/core/format.h"
 #include "game/ads/ads_manager.h"
 #include "game/common/shown.h"
-#include "game/robot_city/main_manager.h"
+#include "game/robot_city/level_flow.h"
 
 namespace sc::game {
 
@@ -49,7 +49,7 @@ void Timers::UpdateLevelTimer(float totalSeconds) {
   GetWorld().Time().SetTimeScale(0);
   AdsManager* ads = AdsManager::instance.Get();
   if (ads && !ads->withoutAds) {
-    if (MainManager::instance) SetShown(MainManager::instance->watchVideoPanelForTimer, true);
+    if (LevelFlow* flow = LevelFlow::Live()) SetShown(flow->watchVideoPanelForTimer, true);
   } else {
     // Without an ad service there is no video to buy time with; waiting on a panel that
     // never comes would leave the game frozen.
@@ -72,9 +72,9 @@ void Timers::ShowRewardVideo() {
 }
 
 void Timers::no() {
-  if (MainManager::instance) {
-    SetShown(MainManager::instance->watchVideoPanelForTimer, false);
-    MainManager::instance->LevelFailedCustom(kDeclineFailDelay);
+  if (LevelFlow* flow = LevelFlow::Live()) {
+    SetShown(flow->watchVideoPanelForTimer, false);
+    flow->LevelFailedCustom(kDeclineFailDelay);
   }
   SetShown(timerunningout, false);
 }
@@ -84,7 +84,7 @@ void Timers::IncreaseTimeByRewardedVideo() {
   totalTime = kVideoTime;
   TimeUp = false;
   SetShown(timerunningout, false);
-  if (MainManager::instance) SetShown(MainManager::instance->watchVideoPanelForTimer, false);
+  if (LevelFlow* flow = LevelFlow::Live()) SetShown(flow->watchVideoPanelForTimer, false);
 }
 
 }  // namespace sc::game

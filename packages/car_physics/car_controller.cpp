@@ -39,7 +39,7 @@ void CarController::Describe(TypeBuilder<CarController>& t) {
   SC_FIELD(t, fuelTank);
   SC_FIELD(t, fuelConsumptionRate);
   SC_FIELD(t, useNitro);
-  SC_FIELD(t, nitroTank).Hint("range 0 100");
+  SC_FIELD(t, nitroTank).Range(0, 100);
   SC_FIELD(t, nitroConsumption);
   SC_FIELD(t, nitroRegenerationDelay);
   SC_FIELD(t, nitroRegenerationRate);

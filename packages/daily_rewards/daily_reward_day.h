@@ -59,7 +59,7 @@ class DailyRewardDay : public Component {
   void Show(const DailyReward& reward, DailyRewardDayState state);
 
   static void Describe(TypeBuilder<DailyRewardDay>& t) {
-    SC_FIELD(t, day).Hint("range 1 7");
+    SC_FIELD(t, day).Range(1, 7);
     SC_FIELD(t, dayText);
     SC_FIELD(t, amountText);
     SC_FIELD(t, icon);

@@ -46,7 +46,7 @@ class PickerWheel : public Component {
     SC_FIELD(t, pieceAmounts);
     SC_FIELD(t, pieceWeights);
     SC_FIELD(t, pieceHighlights);
-    SC_FIELD(t, spinDuration).Hint("range 0 30");
+    SC_FIELD(t, spinDuration).Range(0, 30);
     SC_FIELD(t, fullTurns);
     SC_FIELD(t, angle);
     SC_FIELD(t, currentIndex);

@@ -75,25 +75,27 @@ class RobotCityDrive {
     GetWorld().FindAllOfType(zones, true);
     for (game::PickupType* zone : zones) {
       if (zone->_pickupCategory == game::PickupCategory::DefaultVehicle) {
-        game::MainManager::_pickupType = zone;
+        game::PickupOffer::_pickupType = zone;
       }
     }
-    if (!game::MainManager::_pickupType) return "no DefaultVehicle pickup zone";
-    manager->UsePickupBtnClick();
+    if (!game::PickupOffer::_pickupType) return "no DefaultVehicle pickup zone";
+    manager->pickupOffer.UsePickupBtnClick();
     Seconds(1);
-    if (!manager->MissionPanel || !manager->MissionPanel->ActiveInHierarchy()) {
+    if (!manager->missionOffer.MissionPanel ||
+        !manager->missionOffer.MissionPanel->ActiveInHierarchy()) {
       return "no mission offered after the first vehicle";
     }
     game::MainMenuManager::LevelNum = 1;
-    manager->yesMission();
+    manager->missionOffer.yesMission();
     Seconds(1);
     car_ = manager->PlayerCar();
     if (!car_) return "no player car";
-    if (manager->TimerOBJ) timer_ = manager->TimerOBJ->GetComponent<game::Timers>();
+    if (manager->levelFlow.TimerOBJ)
+      timer_ = manager->levelFlow.TimerOBJ->GetComponent<game::Timers>();
     game::GpsHandler* gps = game::GpsHandler::instance.Get();
-    if (!gps || !manager->spawedLevelobj) return "no GPS or no mission object";
+    if (!gps || !manager->levelFlow.spawedLevelobj) return "no GPS or no mission object";
     gps_ = gps;
-    SceneObject* checkpoint = FindNamed(manager->spawedLevelobj.Get(), "Level1CP");
+    SceneObject* checkpoint = FindNamed(manager->levelFlow.spawedLevelobj.Get(), "Level1CP");
     if (!checkpoint) return "no checkpoint in level 1";
     gps->target = checkpoint;
     car_->Object().SetPosition(kAvenueStart);

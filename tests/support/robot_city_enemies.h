@@ -51,17 +51,17 @@ struct EnemyLevel {
     runtime->GetWorld().FindAllOfType(zones, true);
     for (sc::game::PickupType* zone : zones) {
       if (zone->_pickupCategory == sc::game::PickupCategory::DefaultVehicle) {
-        sc::game::MainManager::_pickupType = zone;
+        sc::game::PickupOffer::_pickupType = zone;
       }
     }
-    m->UsePickupBtnClick();
+    m->pickupOffer.UsePickupBtnClick();
     Seconds(1);
     sc::game::MainMenuManager::LevelNum = 4;
-    m->yesMission();
+    m->missionOffer.yesMission();
     Seconds(0.5);
     m->showTpsFromCar(true);
     // The robot steps out onto the avenue the enemies come down.
-    if (m->tpsPlayer) m->tpsPlayer->SetPosition(sc::Vec3{0, 0, -85});
+    if (m->bodies.tpsPlayer) m->bodies.tpsPlayer->SetPosition(sc::Vec3{0, 0, -85});
     std::vector<sc::game::RobotEnemyAICustom*> enemies;
     runtime->GetWorld().FindAllOfType(enemies);
     if (enemies.empty()) return "no enemies in level 4";
@@ -71,7 +71,8 @@ struct EnemyLevel {
                                                 static_cast<float>(i / 6) * 3.0f - 6};
       runtime->GetWorld().Instantiate(first, at, first.Rotation(), first.Parent());
     }
-    robot = m->tpsPlayer ? m->tpsPlayer->GetComponent<sc::game::DamageManager>() : nullptr;
+    robot = m->bodies.tpsPlayer ? m->bodies.tpsPlayer->GetComponent<sc::game::DamageManager>()
+                                : nullptr;
     if (!robot) return "no damage receiver on the robot";
     for (int i = 0; i < 8; ++i) {  // the chasers close in and start striking
       Keep();

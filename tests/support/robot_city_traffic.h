@@ -96,18 +96,19 @@ class RobotCityTraffic {
     GetWorld().FindAllOfType(zones, true);
     for (game::PickupType* zone : zones) {
       if (zone->_pickupCategory == game::PickupCategory::DefaultVehicle) {
-        game::MainManager::_pickupType = zone;
+        game::PickupOffer::_pickupType = zone;
       }
     }
-    if (!game::MainManager::_pickupType) return "no DefaultVehicle pickup zone";
-    manager->UsePickupBtnClick();
+    if (!game::PickupOffer::_pickupType) return "no DefaultVehicle pickup zone";
+    manager->pickupOffer.UsePickupBtnClick();
     Seconds(1);
     game::MainMenuManager::LevelNum = 1;
-    manager->yesMission();
+    manager->missionOffer.yesMission();
     Seconds(1);
     car_ = manager->PlayerCar();
     if (!car_) return "no player car";
-    if (manager->TimerOBJ) timer_ = manager->TimerOBJ->GetComponent<game::Timers>();
+    if (manager->levelFlow.TimerOBJ)
+      timer_ = manager->levelFlow.TimerOBJ->GetComponent<game::Timers>();
     car_->Object().SetPosition(kAvenueStart);
     car_->externalController = true;
     car_->inputs.gas = 0.3f;  // slow enough for the enemy cars to catch up

@@ -2,7 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/economy/achievements_and_vc_handler.h"
-#include "game/robot_city/main_manager.h"
+#include "game/robot_city/level_flow.h"
 
 namespace sc::game {
 
@@ -15,7 +15,7 @@ void FlyRingHandler::OnRingCollection() {
   collected_ = true;
   if (ringCollectParticle) ringCollectParticle->SetActive(true);
   if (_audioSource && !ringCollectSound.empty()) _audioSource->PlayOneShot(ringCollectSound);
-  if (MainManager* m = MainManager::instance.Get()) m->CoinsEarned(kRingCoins);
+  if (LevelFlow* flow = LevelFlow::Live()) flow->CoinsEarned(kRingCoins);
   AchievementsAndVCHandler& achievements = AchievementsAndVCHandler::Get(GetWorld());
   achievements._20RingsWithJet(achievements._20RingsWithJet() + 1);
   if (ring) ring->SetActive(false);

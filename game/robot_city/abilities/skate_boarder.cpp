@@ -5,7 +5,7 @@
 #include "engine/scene/runtime_services.h"
 #include "game/ads/ads_manager.h"
 #include "game/common/shown.h"
-#include "game/robot_city/main_manager.h"
+#include "game/robot_city/player_bodies.h"
 
 namespace sc::game {
 
@@ -20,7 +20,7 @@ bool Online(sc::World& world) {
 }
 
 void HideRobotHud() {
-  if (MainManager* m = MainManager::instance.Get()) SetShown(m->tpsPlayerCanvas, false);
+  if (PlayerBodies* bodies = PlayerBodies::Live()) SetShown(bodies->tpsPlayerCanvas, false);
 }
 
 }  // namespace

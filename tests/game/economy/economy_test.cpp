@@ -9,25 +9,20 @@
 #include "game/economy/move_coins.h"
 #include "game/economy/total_score.h"
 #include "tests/support/allocation_counter.h"
+#include "tests/support/game_scene.h"
 
 namespace sc::game {
 namespace {
 
-class EconomyTest : public ::testing::Test {
+class EconomyTest : public testing::GameScene {
  protected:
-  EconomyTest() { world.AddService(std::make_unique<PrefsService>()); }
   ~EconomyTest() override { AchievementsAndVCHandler::Instance = nullptr; }
 
-  void Seconds(double s) {
-    for (int i = 0, n = static_cast<int>(s * 60 + 0.5); i < n; ++i) world.Step(1.0 / 60.0);
-  }
   SceneObject& Hidden(const char* name) {
     SceneObject& o = world.CreateObject(name);
     o.SetActive(false);
     return o;
   }
-
-  World world;
 };
 
 TEST_F(EconomyTest, CountersLiveInTheSaveRecordAndTotalsInThePreferenceStore) {

@@ -32,38 +32,39 @@ TEST_F(CityCarFuel, BurnsByEngineSpeedAndTheBarFollowsUnlessItAnimates) {
   }
   EXPECT_LT(c.fuelTank, 99);
   EXPECT_NEAR(c.fuelTank, expected, 0.05);
-  EXPECT_FLOAT_EQ(manager->FuelImageFiller->fillAmount, c.fuelTank / 100);
+  EXPECT_FLOAT_EQ(manager->fuelHud.FuelImageFiller->fillAmount, c.fuelTank / 100);
 
-  manager->fuelbarFill = true;  // a refill animation owns the bar
-  manager->fuel = 100;
-  manager->currentFill = 0;
-  manager->fillSpeed = 0;
+  manager->fuelHud.fuelbarFill = true;  // a refill animation owns the bar
+  manager->fuelHud.fuel = 100;
+  manager->fuelHud.currentFill = 0;
+  manager->fuelHud.fillSpeed = 0;
   Ticks(5);
-  EXPECT_FLOAT_EQ(manager->FuelImageFiller->fillAmount, 0) << "the car leaves the bar alone";
+  EXPECT_FLOAT_EQ(manager->fuelHud.FuelImageFiller->fillAmount, 0)
+      << "the car leaves the bar alone";
 }
 
 TEST_F(CityCarFuel, WarnsOnceAtFortyThenRunsDryPausesAndStaysEmptyUntilRefilled) {
   CityCarController& c = Burning(41, 200);
   BurnTo(40);
   EXPECT_TRUE(c.fuelWarning);
-  EXPECT_TRUE(manager->FuelFillerWarning->ActiveSelf());
+  EXPECT_TRUE(manager->fuelHud.FuelFillerWarning->ActiveSelf());
   EXPECT_EQ(TimeScale(), 1);
-  manager->FuelFillerWarning->SetActive(false);
+  manager->fuelHud.FuelFillerWarning->SetActive(false);
   Ticks(5);
-  EXPECT_FALSE(manager->FuelFillerWarning->ActiveSelf()) << "the warning comes once";
+  EXPECT_FALSE(manager->fuelHud.FuelFillerWarning->ActiveSelf()) << "the warning comes once";
 
   BurnTo(0.1f);
   EXPECT_TRUE(c.refillFuel);
-  EXPECT_TRUE(manager->FuelCompletlyEndrefuleNow->ActiveSelf());
+  EXPECT_TRUE(manager->fuelHud.FuelCompletlyEndrefuleNow->ActiveSelf());
   EXPECT_EQ(TimeScale(), 0);
 
   // Declining the offer resumes the game; the tank stays pinned however it is topped up.
   world.Time().SetTimeScale(1);
-  manager->FuelCompletlyEndrefuleNow->SetActive(false);
+  manager->fuelHud.FuelCompletlyEndrefuleNow->SetActive(false);
   c.fuelTank = 50;
   Ticks(3);
   EXPECT_EQ(c.fuelTank, 0);
-  EXPECT_FALSE(manager->FuelCompletlyEndrefuleNow->ActiveSelf());
+  EXPECT_FALSE(manager->fuelHud.FuelCompletlyEndrefuleNow->ActiveSelf());
   const float coasting = c.Speed();
   Ticks(25);
   EXPECT_LT(c.Speed(), coasting) << "an empty car has no drive";
@@ -91,9 +92,10 @@ TEST_F(CityCarFuel, TheAdFreeTankReturnsToEightyAtFortyWithoutAWarning) {
   EXPECT_GT(lowest, 40);
   EXPECT_FALSE(c.fuelWarning);
   EXPECT_FALSE(c.refillFuel);
-  EXPECT_FALSE(manager->FuelFillerWarning->ActiveSelf());
+  EXPECT_FALSE(manager->fuelHud.FuelFillerWarning->ActiveSelf());
   EXPECT_EQ(TimeScale(), 1);
-  EXPECT_GE(manager->FuelImageFiller->fillAmount, 0.39f) << "the bar keeps showing the tank";
+  EXPECT_GE(manager->fuelHud.FuelImageFiller->fillAmount, 0.39f)
+      << "the bar keeps showing the tank";
 }
 
 TEST_F(CityCarFuel, TheLevelCompleteHoldStopsTheCarWhateverItIsAskedToDo) {

@@ -28,7 +28,8 @@ TEST_F(CityCarNitro, TwoChargesGiveOneAutomaticRefillThenTheOfferPausesTheGame) 
   EXPECT_TRUE(blur->IsEnabled());
   EXPECT_TRUE(flame->ActiveSelf());
   EXPECT_EQ(c.downForce, CityCarController::kBoostDownForce);
-  EXPECT_FLOAT_EQ(manager->NosFiller->fillAmount, 1) << "the bar shows the tank before the tick";
+  EXPECT_FLOAT_EQ(manager->fuelHud.NosFiller->fillAmount, 1)
+      << "the bar shows the tank before the tick";
 
   BoostWhileCharges(2);
   EXPECT_EQ(c.nosCount, 1);
@@ -37,7 +38,7 @@ TEST_F(CityCarNitro, TwoChargesGiveOneAutomaticRefillThenTheOfferPausesTheGame) 
   EXPECT_FALSE(gas->IsPressing());
   EXPECT_FALSE(blur->IsEnabled());
   EXPECT_FALSE(flame->ActiveSelf());
-  EXPECT_EQ(manager->NosFiller->fillAmount, 1);
+  EXPECT_EQ(manager->fuelHud.NosFiller->fillAmount, 1);
   EXPECT_EQ(c.downForce, ownDownForce);
   EXPECT_EQ(TimeScale(), 1);
   Ticks(10);
@@ -50,7 +51,7 @@ TEST_F(CityCarNitro, TwoChargesGiveOneAutomaticRefillThenTheOfferPausesTheGame) 
   EXPECT_EQ(TimeScale(), 1);
   Ticks(1);
   EXPECT_EQ(TimeScale(), 0);
-  EXPECT_TRUE(manager->NosRewardPopUp->ActiveSelf());
+  EXPECT_TRUE(manager->fuelHud.NosRewardPopUp->ActiveSelf());
   EXPECT_TRUE(c.isRewardPopUpShow);
   EXPECT_EQ(c.inputs.boost, 0);
   EXPECT_FALSE(c.useNitro);
@@ -58,12 +59,12 @@ TEST_F(CityCarNitro, TwoChargesGiveOneAutomaticRefillThenTheOfferPausesTheGame) 
 
   // Declined: the game runs on with an empty tank and the offer stays away.
   world.Time().SetTimeScale(1);
-  manager->NosRewardPopUp->SetActive(false);
+  manager->fuelHud.NosRewardPopUp->SetActive(false);
   const float empty = c.nitroTank;
   nitro->onButtonDown();
   c.inputs.boost = 1;
   Ticks(10);
-  EXPECT_FALSE(manager->NosRewardPopUp->ActiveSelf());
+  EXPECT_FALSE(manager->fuelHud.NosRewardPopUp->ActiveSelf());
   EXPECT_EQ(TimeScale(), 1);
   EXPECT_EQ(c.nitroTank, empty);
   EXPECT_FALSE(c.IsBoosting());
@@ -92,7 +93,7 @@ TEST_P(CityCarNitroTank, OneTickFromAGivenTank) {
   Ticks(1);
   EXPECT_NEAR(c.nitroTank, row.tankAfter, 1e-4f);
   EXPECT_EQ(TimeScale(), row.paused ? 0 : 1);
-  EXPECT_EQ(manager->NosRewardPopUp->ActiveSelf(), row.paused);
+  EXPECT_EQ(manager->fuelHud.NosRewardPopUp->ActiveSelf(), row.paused);
   EXPECT_EQ(c.useNitro, row.nitroStaysOn);
 }
 

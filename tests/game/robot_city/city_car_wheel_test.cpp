@@ -19,7 +19,7 @@ class DriftWorld : public CityCarWorld {
     w->onlySendFromThisObj = reports;
     return w;
   }
-  bool HudShown() const { return manager->DriftParentObj->ActiveSelf(); }
+  bool HudShown() const { return manager->driftScore.DriftParentObj->ActiveSelf(); }
 
   CityCarWheel* reporting = nullptr;
   CityCarWheel* silent = nullptr;
@@ -27,25 +27,25 @@ class DriftWorld : public CityCarWorld {
 
 TEST_F(DriftWorld, EveryDriftFrameScoresOnceAndTheHudHidesASecondAfter) {
   ASSERT_GT(car->Speed(), CityCarWheel::kDriftSpeed);
-  EXPECT_EQ(manager->points, 0) << "driving straight is no drift";
+  EXPECT_EQ(manager->driftScore.points, 0) << "driving straight is no drift";
   car->inputs.steer = 1;
   Ticks(1);
   ASSERT_GT(reporting->TotalSlip(), CityCarWheel::kDriftSlip);
   EXPECT_TRUE(HudShown());
-  const int first = manager->points;
+  const int first = manager->driftScore.points;
   EXPECT_EQ(first, 1) << "one wheel reports";
   Ticks(10);
-  EXPECT_EQ(manager->points, first + 10);
+  EXPECT_EQ(manager->driftScore.points, first + 10);
 
   car->inputs.steer = 0.1f;  // too light a steer, whatever the tyres do
   Ticks(45);
   EXPECT_TRUE(HudShown());
-  EXPECT_EQ(manager->points, first + 10);
+  EXPECT_EQ(manager->driftScore.points, first + 10);
   Ticks(10);
   EXPECT_FALSE(HudShown());
 
   // The finished hide stays pending until the next drift: nothing hides the HUD again.
-  manager->DriftParentObj->SetActive(true);
+  manager->driftScore.DriftParentObj->SetActive(true);
   Ticks(100);
   EXPECT_TRUE(HudShown());
   car->inputs.steer = -1;
@@ -75,9 +75,9 @@ TEST_F(DriftWorld, DisablingTheWheelHidesTheHudAndStopsScoring) {
   ASSERT_TRUE(HudShown());
   reporting->SetEnabled(false);
   EXPECT_FALSE(HudShown());
-  const int points = manager->points;
+  const int points = manager->driftScore.points;
   Ticks(10);
-  EXPECT_EQ(manager->points, points);
+  EXPECT_EQ(manager->driftScore.points, points);
   EXPECT_FALSE(HudShown());
 }
 
@@ -87,7 +87,7 @@ TEST_F(DriftWorld, ASlowCarDoesNotDrift) {
   car->inputs.steer = 1;
   car->inputs.handbrake = 1;
   Ticks(5);
-  EXPECT_EQ(manager->points, 0);
+  EXPECT_EQ(manager->driftScore.points, 0);
   EXPECT_FALSE(HudShown());
 }
 

@@ -21,19 +21,19 @@ class CityCarWorld : public MainManagerWorld {
   CityCarController& Build() {
     MainManager& m = Manager();
     manager = &m;
-    m.NosFiller = world.CreateObject("NosBar").AddComponent<Image>();
-    m.FuelImageFiller = world.CreateObject("FuelBar").AddComponent<Image>();
-    m.FuelFillerWarning = Panel("LowFuel");
-    m.FuelCompletlyEndrefuleNow = Panel("OutOfFuel");
-    m.NosRewardPopUp = Panel("NosOffer");
-    m.DriftParentObj = Panel("DriftHud");
+    m.fuelHud.NosFiller = world.CreateObject("NosBar").AddComponent<Image>();
+    m.fuelHud.FuelImageFiller = world.CreateObject("FuelBar").AddComponent<Image>();
+    m.fuelHud.FuelFillerWarning = Panel("LowFuel");
+    m.fuelHud.FuelCompletlyEndrefuleNow = Panel("OutOfFuel");
+    m.fuelHud.NosRewardPopUp = Panel("NosOffer");
+    m.driftScore.DriftParentObj = Panel("DriftHud");
     gas = world.CreateObject("Gas").AddComponent<pkg::CarUiButton>();
-    m.gas = gas;
+    m.fuelHud.gas = gas;
     blur = world.CreateObject("CarCamera").AddComponent<CameraEffect>();
     blur->SetEnabled(false);
-    m.blurEffect = blur;
+    m.fuelHud.blurEffect = blur;
     camera = blur->Object().AddComponent<pkg::CarCamera>();
-    m.carCameraRef = camera;
+    m.bodies.carCameraRef = camera;
 
     SceneObject& body = world.CreateObject("PlayerCar");
     car = body.AddComponent<CityCarController>();
@@ -50,7 +50,7 @@ class CityCarWorld : public MainManagerWorld {
     nitro->nos = hud.AddComponent<pkg::CarUiButton>();
     nitro->nossound = Panel("NitroSound");
     nitro->PoliceCharTransformbtn = world.CreateObject("TransformButton").AddComponent<Button>();
-    m.customNosBtn = nitro;
+    m.fuelHud.customNosBtn = nitro;
     return *car;
   }
 

@@ -12,10 +12,10 @@ class DriftScore : public MainManagerWorld {
  protected:
   MainManager& Drifting() {
     MainManager& m = Manager();
-    m.drifting_text = NewText("DriftPoints");
-    m.driftFillBar = world.CreateObject("DriftBar").AddComponent<Image>();
-    m.driftCountText = NewText("DriftCount");
-    m.driftCountText->Object().SetLocalScale({2, 2, 2});
+    m.driftScore.drifting_text = NewText("DriftPoints");
+    m.driftScore.driftFillBar = world.CreateObject("DriftBar").AddComponent<Image>();
+    m.driftScore.driftCountText = NewText("DriftCount");
+    m.driftScore.driftCountText->Object().SetLocalScale({2, 2, 2});
     world.Step(kStep);
     return m;
   }
@@ -23,19 +23,19 @@ class DriftScore : public MainManagerWorld {
 
 TEST_F(DriftScore, TheHundredthPointStepsTheMultiplierAndPopsItsTextWithinHalfASecond) {
   MainManager& m = Drifting();
-  for (int i = 0; i < 99; ++i) m.AddDriftingPoints();
-  EXPECT_EQ(m.drifting_text->text, "99");
-  EXPECT_FLOAT_EQ(m.driftFillBar->fillAmount, 0.99f);
-  EXPECT_EQ(m.driftCount, 0);
+  for (int i = 0; i < 99; ++i) m.driftScore.AddDriftingPoints();
+  EXPECT_EQ(m.driftScore.drifting_text->text, "99");
+  EXPECT_FLOAT_EQ(m.driftScore.driftFillBar->fillAmount, 0.99f);
+  EXPECT_EQ(m.driftScore.driftCount, 0);
 
-  m.AddDriftingPoints();
-  EXPECT_EQ(m.points, 0);
-  EXPECT_EQ(m.driftCount, 1);
-  EXPECT_EQ(m.driftCountText->text, "x1");
-  EXPECT_FLOAT_EQ(m.driftFillBar->fillAmount, 0);
-  EXPECT_TRUE(m.isScaling);
+  m.driftScore.AddDriftingPoints();
+  EXPECT_EQ(m.driftScore.points, 0);
+  EXPECT_EQ(m.driftScore.driftCount, 1);
+  EXPECT_EQ(m.driftScore.driftCountText->text, "x1");
+  EXPECT_FLOAT_EQ(m.driftScore.driftFillBar->fillAmount, 0);
+  EXPECT_TRUE(m.driftScore.isScaling);
 
-  SceneObject& text = m.driftCountText->Object();
+  SceneObject& text = m.driftScore.driftCountText->Object();
   float largest = 0;
   for (int frame = 0; frame < 25; ++frame) {
     world.Step(kStep);
@@ -43,36 +43,36 @@ TEST_F(DriftScore, TheHundredthPointStepsTheMultiplierAndPopsItsTextWithinHalfAS
   }
   EXPECT_FLOAT_EQ(largest, 3) << "exactly 1.5 times the starting scale at the peak";
   EXPECT_EQ(text.LocalScale(), (Vec3{2, 2, 2}));
-  EXPECT_FALSE(m.isScaling);
-  EXPECT_FALSE(m.isCheckingPoints);
+  EXPECT_FALSE(m.driftScore.isScaling);
+  EXPECT_FALSE(m.driftScore.isCheckingPoints);
 }
 
 TEST_F(DriftScore, ABurstOfHundredsStepsTheMultiplierOncePerFrame) {
   MainManager& m = Drifting();
-  m.points = 250;
-  m.CheckAndIncrementDriftCount();
-  EXPECT_EQ(m.points, 150);
-  EXPECT_EQ(m.driftCountText->text, "x1");
-  m.CheckAndIncrementDriftCount();  // already running
-  EXPECT_EQ(m.points, 150);
+  m.driftScore.points = 250;
+  m.driftScore.CheckAndIncrementDriftCount();
+  EXPECT_EQ(m.driftScore.points, 150);
+  EXPECT_EQ(m.driftScore.driftCountText->text, "x1");
+  m.driftScore.CheckAndIncrementDriftCount();  // already running
+  EXPECT_EQ(m.driftScore.points, 150);
   world.Step(kStep);
-  EXPECT_EQ(m.points, 50);
-  EXPECT_EQ(m.driftCountText->text, "x2");
+  EXPECT_EQ(m.driftScore.points, 50);
+  EXPECT_EQ(m.driftScore.driftCountText->text, "x2");
   world.Step(kStep);
-  EXPECT_FALSE(m.isCheckingPoints);
-  EXPECT_EQ(m.driftCount, 2);
+  EXPECT_FALSE(m.driftScore.isCheckingPoints);
+  EXPECT_EQ(m.driftScore.driftCount, 2);
 }
 
 TEST_F(DriftScore, ThePopUpWaitsWhileTheGameIsPaused) {
   MainManager& m = Drifting();
-  m.points = 99;
-  m.AddDriftingPoints();
+  m.driftScore.points = 99;
+  m.driftScore.AddDriftingPoints();
   Seconds(0.1);
-  const Vec3 midway = m.driftCountText->Object().LocalScale();
+  const Vec3 midway = m.driftScore.driftCountText->Object().LocalScale();
   world.Time().SetTimeScale(0);
   Seconds(1);
-  EXPECT_EQ(m.driftCountText->Object().LocalScale(), midway);
-  EXPECT_TRUE(m.isScaling);
+  EXPECT_EQ(m.driftScore.driftCountText->Object().LocalScale(), midway);
+  EXPECT_TRUE(m.driftScore.isScaling);
 }
 
 }  // namespace

@@ -58,16 +58,16 @@ TEST_F(EnemyCars, TheBarShrinksWithHealthAndTheKillCountsOnce) {
   Seconds(0.1);
   car.EnemyCarHealthHandler(25);
   EXPECT_NEAR(car.healthBar->LocalScale().x, car.barWidth * 0.75f, 1e-4f);
-  EXPECT_EQ(m.pointsScored, 0);
+  EXPECT_EQ(m.levelFlow.pointsScored, 0);
   // The weapon package's guns hit it as any damage receiver.
   car.ReceiveDamage({75, nullptr});
   EXPECT_TRUE(car.isDead);
   EXPECT_TRUE(car.isCalled);
-  EXPECT_EQ(m.pointsScored, 100);
+  EXPECT_EQ(m.levelFlow.pointsScored, 100);
   EXPECT_FALSE(car.healthBar->ActiveSelf());
   car.EnemyCarHealthHandler(50);
   car.ReceiveDamage({50, nullptr});
-  EXPECT_EQ(m.pointsScored, 100);
+  EXPECT_EQ(m.levelFlow.pointsScored, 100);
   Seconds(4.9);
   EXPECT_TRUE(car.Object().ActiveSelf());
   Seconds(0.2);

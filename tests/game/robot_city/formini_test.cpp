@@ -23,8 +23,8 @@ class BodySwitch : public RobotCityWorld {
     SceneObject& managerObject = world.CreateObject("Manager");
     managerObject.SetActive(false);
     manager = managerObject.AddComponent<MainManager>();
-    manager->hudNavigationSystem = hud;
-    manager->miniMap = minimap;
+    manager->bodies.hudNavigationSystem = hud;
+    manager->bodies.miniMap = minimap;
     MainManager::instance = manager;
     robot = Body("Robot", false);
     car = Body("Car", true);

@@ -11,15 +11,15 @@ class FuelOffer : public PickupsWorld {
     MainManager& m = Pickups();
     m.TransformToCar(false);
     car = m.PlayerCar();
-    m.NosFiller = world.CreateObject("NosBar").AddComponent<Image>();
-    m.FuelImageFiller = world.CreateObject("FuelBar").AddComponent<Image>();
-    m.NosRewardPopUp = Panel("NosOffer");
-    m.YouGotNosRefill = Panel("NosRefilled");
-    m.FuelFillerWarning = Panel("LowFuel");
-    m.FuelCompletlyEndrefuleNow = Panel("OutOfFuel");
-    m.RewardedPopUpFuel = Panel("FuelOffer");
-    m.YouGotFuelRefill = Panel("FuelRefilled");
-    m.refillnewbutton = Panel("RefillButton");
+    m.fuelHud.NosFiller = world.CreateObject("NosBar").AddComponent<Image>();
+    m.fuelHud.FuelImageFiller = world.CreateObject("FuelBar").AddComponent<Image>();
+    m.fuelHud.NosRewardPopUp = Panel("NosOffer");
+    m.fuelHud.YouGotNosRefill = Panel("NosRefilled");
+    m.fuelHud.FuelFillerWarning = Panel("LowFuel");
+    m.fuelHud.FuelCompletlyEndrefuleNow = Panel("OutOfFuel");
+    m.fuelHud.RewardedPopUpFuel = Panel("FuelOffer");
+    m.fuelHud.YouGotFuelRefill = Panel("FuelRefilled");
+    m.fuelHud.refillnewbutton = Panel("RefillButton");
     return m;
   }
 
@@ -28,9 +28,9 @@ class FuelOffer : public PickupsWorld {
     car->fuelTank = 0;
     car->refillFuel = true;
     car->fuelWarning = true;
-    m.FuelFillerWarning->SetActive(true);
-    m.FuelCompletlyEndrefuleNow->SetActive(true);
-    m.RewardedPopUpFuel->SetActive(true);
+    m.fuelHud.FuelFillerWarning->SetActive(true);
+    m.fuelHud.FuelCompletlyEndrefuleNow->SetActive(true);
+    m.fuelHud.RewardedPopUpFuel->SetActive(true);
     world.Time().SetTimeScale(0);
   }
 
@@ -38,7 +38,7 @@ class FuelOffer : public PickupsWorld {
     car->nosCount = 0;
     car->nitroTank = 4;
     car->isRewardPopUpShow = true;
-    m.NosRewardPopUp->SetActive(true);
+    m.fuelHud.NosRewardPopUp->SetActive(true);
     world.Time().SetTimeScale(0);
   }
 
@@ -51,18 +51,18 @@ TEST_F(FuelOffer, AWatchedVideoRefillsTheCarAndItsBarFillsInOneSecond) {
   ASSERT_TRUE(car);
   OutOfFuel(m);
 
-  m.ShowRewardAdToIncreaseFuel();
-  EXPECT_FALSE(m.YouGotFuelRefill->ActiveSelf()) << "nothing before the reward";
+  m.fuelHud.ShowRewardAdToIncreaseFuel();
+  EXPECT_FALSE(m.fuelHud.YouGotFuelRefill->ActiveSelf()) << "nothing before the reward";
   video->Reward();
-  EXPECT_FALSE(m.FuelCompletlyEndrefuleNow->ActiveSelf());
-  EXPECT_FALSE(m.FuelFillerWarning->ActiveSelf());
-  EXPECT_FALSE(m.RewardedPopUpFuel->ActiveSelf());
-  EXPECT_FALSE(m.refillnewbutton->ActiveSelf());
-  EXPECT_TRUE(m.YouGotFuelRefill->ActiveSelf());
+  EXPECT_FALSE(m.fuelHud.FuelCompletlyEndrefuleNow->ActiveSelf());
+  EXPECT_FALSE(m.fuelHud.FuelFillerWarning->ActiveSelf());
+  EXPECT_FALSE(m.fuelHud.RewardedPopUpFuel->ActiveSelf());
+  EXPECT_FALSE(m.fuelHud.refillnewbutton->ActiveSelf());
+  EXPECT_TRUE(m.fuelHud.YouGotFuelRefill->ActiveSelf());
 
-  m.okandStartEngine();
+  m.fuelHud.okandStartEngine();
   EXPECT_FLOAT_EQ(world.Time().TimeScale(), 1);
-  EXPECT_FALSE(m.YouGotFuelRefill->ActiveSelf());
+  EXPECT_FALSE(m.fuelHud.YouGotFuelRefill->ActiveSelf());
   EXPECT_FLOAT_EQ(car->fuelTankCapacity, 100);
   EXPECT_FLOAT_EQ(car->fuelTank, 100);
   EXPECT_TRUE(car->IsEngineRunning());
@@ -70,21 +70,21 @@ TEST_F(FuelOffer, AWatchedVideoRefillsTheCarAndItsBarFillsInOneSecond) {
   EXPECT_FALSE(car->fuelWarning);
 
   Seconds(0.5);
-  EXPECT_NEAR(m.FuelImageFiller->fillAmount, 0.5f, 1e-4f);
-  EXPECT_TRUE(m.fuelbarFill);
+  EXPECT_NEAR(m.fuelHud.FuelImageFiller->fillAmount, 0.5f, 1e-4f);
+  EXPECT_TRUE(m.fuelHud.fuelbarFill);
   Seconds(0.5);
-  EXPECT_FLOAT_EQ(m.FuelImageFiller->fillAmount, 1);
-  EXPECT_FALSE(m.fuelbarFill);
+  EXPECT_FLOAT_EQ(m.fuelHud.FuelImageFiller->fillAmount, 1);
+  EXPECT_FALSE(m.fuelHud.fuelbarFill);
 }
 
 TEST_F(FuelOffer, DecliningFuelRunsTheGameWithTheCarStillEmpty) {
   InstallVideoAds();
   MainManager& m = Driving();
   OutOfFuel(m);
-  m.NoFuelIncrease();
+  m.fuelHud.NoFuelIncrease();
   EXPECT_FLOAT_EQ(world.Time().TimeScale(), 1);
-  EXPECT_FALSE(m.RewardedPopUpFuel->ActiveSelf());
-  EXPECT_TRUE(m.refillnewbutton->ActiveSelf());
+  EXPECT_FALSE(m.fuelHud.RewardedPopUpFuel->ActiveSelf());
+  EXPECT_TRUE(m.fuelHud.refillnewbutton->ActiveSelf());
   EXPECT_EQ(ads->Count("ShowAdmobInterstitial"), 1);
   EXPECT_TRUE(car->refillFuel);
 }
@@ -94,30 +94,30 @@ TEST_F(FuelOffer, AWatchedVideoGivesTheCarTwoFullNitroCharges) {
   MainManager& m = Driving();
   OutOfNitro(m);
 
-  m.ShowRewardAdToIncreaseNos();
+  m.fuelHud.ShowRewardAdToIncreaseNos();
   video->Reward();
-  EXPECT_FALSE(m.NosRewardPopUp->ActiveSelf());
-  EXPECT_TRUE(m.YouGotNosRefill->ActiveSelf());
+  EXPECT_FALSE(m.fuelHud.NosRewardPopUp->ActiveSelf());
+  EXPECT_TRUE(m.fuelHud.YouGotNosRefill->ActiveSelf());
   EXPECT_FLOAT_EQ(world.Time().TimeScale(), 0) << "paused until the confirmation";
 
-  m.okandoffNossRefillPanel();
+  m.fuelHud.okandoffNossRefillPanel();
   EXPECT_FLOAT_EQ(world.Time().TimeScale(), 1);
-  EXPECT_FALSE(m.YouGotNosRefill->ActiveSelf());
+  EXPECT_FALSE(m.fuelHud.YouGotNosRefill->ActiveSelf());
   EXPECT_EQ(car->nosCount, 2);
   EXPECT_FLOAT_EQ(car->nitroTank, 100);
   EXPECT_FALSE(car->isRewardPopUpShow);
   Seconds(1);
-  EXPECT_FLOAT_EQ(m.NosFiller->fillAmount, 1);
-  EXPECT_FALSE(m.nosbarFill);
+  EXPECT_FLOAT_EQ(m.fuelHud.NosFiller->fillAmount, 1);
+  EXPECT_FALSE(m.fuelHud.nosbarFill);
 }
 
 TEST_F(FuelOffer, DecliningNitroKeepsTheOfferAnsweredAndTheTankEmpty) {
   InstallVideoAds();
   MainManager& m = Driving();
   OutOfNitro(m);
-  m.NoIncreaseNos();
+  m.fuelHud.NoIncreaseNos();
   EXPECT_FLOAT_EQ(world.Time().TimeScale(), 1);
-  EXPECT_FALSE(m.NosRewardPopUp->ActiveSelf());
+  EXPECT_FALSE(m.fuelHud.NosRewardPopUp->ActiveSelf());
   EXPECT_EQ(ads->Count("ShowAdmobInterstitial"), 1);
   EXPECT_TRUE(car->isRewardPopUpShow);
   EXPECT_EQ(car->nosCount, 0);
@@ -126,30 +126,30 @@ TEST_F(FuelOffer, DecliningNitroKeepsTheOfferAnsweredAndTheTankEmpty) {
 TEST_F(FuelOffer, WithoutAnAdServiceTheOffersShowNothing) {
   MainManager& m = Driving();
   OutOfFuel(m);
-  m.ShowRewardAdToIncreaseFuel();
-  m.ShowRewardAdToIncreaseNos();
-  EXPECT_FALSE(m.YouGotFuelRefill->ActiveSelf());
-  EXPECT_FALSE(m.YouGotNosRefill->ActiveSelf());
+  m.fuelHud.ShowRewardAdToIncreaseFuel();
+  m.fuelHud.ShowRewardAdToIncreaseNos();
+  EXPECT_FALSE(m.fuelHud.YouGotFuelRefill->ActiveSelf());
+  EXPECT_FALSE(m.fuelHud.YouGotNosRefill->ActiveSelf());
   EXPECT_FLOAT_EQ(world.Time().TimeScale(), 0);
 }
 
 TEST_F(FuelOffer, BothBarsShareOneFillSoAFuelRefillContinuesFromTheNitroBar) {
   MainManager& m = Driving();
-  m.okandoffNossRefillPanel();
+  m.fuelHud.okandoffNossRefillPanel();
   Seconds(0.2);
-  ASSERT_TRUE(m.nosbarFill);
-  m.okandStartEngine();
+  ASSERT_TRUE(m.fuelHud.nosbarFill);
+  m.fuelHud.okandStartEngine();
   world.Step(kStep);
-  const float nitroShown = m.NosFiller->fillAmount;
+  const float nitroShown = m.fuelHud.NosFiller->fillAmount;
   EXPECT_NEAR(nitroShown, 0.02f, 1e-5f) << "the refill set the shared fill back to 0";
-  EXPECT_NEAR(m.FuelImageFiller->fillAmount, nitroShown + 0.02f, 1e-5f);
+  EXPECT_NEAR(m.fuelHud.FuelImageFiller->fillAmount, nitroShown + 0.02f, 1e-5f);
   Seconds(0.48);
-  EXPECT_FLOAT_EQ(m.FuelImageFiller->fillAmount, 1) << "both steps move it: full in 0.5 s";
-  EXPECT_FALSE(m.fuelbarFill);
-  EXPECT_NEAR(m.NosFiller->fillAmount, 0.98f, 1e-5f);
+  EXPECT_FLOAT_EQ(m.fuelHud.FuelImageFiller->fillAmount, 1) << "both steps move it: full in 0.5 s";
+  EXPECT_FALSE(m.fuelHud.fuelbarFill);
+  EXPECT_NEAR(m.fuelHud.NosFiller->fillAmount, 0.98f, 1e-5f);
   world.Step(kStep);
-  EXPECT_FLOAT_EQ(m.NosFiller->fillAmount, 1);
-  EXPECT_FALSE(m.nosbarFill);
+  EXPECT_FLOAT_EQ(m.fuelHud.NosFiller->fillAmount, 1);
+  EXPECT_FALSE(m.fuelHud.nosbarFill);
 }
 
 }  // namespace

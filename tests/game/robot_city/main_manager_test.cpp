@@ -33,16 +33,16 @@ TEST_P(CompletionTable, PaysStoresProgressAndReportsTheCompletedLevel) {
   Seconds(0.1);
 
   m.LevelCompletedCustom(2);
-  EXPECT_FALSE(m.CompletedPanel->ActiveSelf()) << "the panel waits 2 s of game time";
+  EXPECT_FALSE(m.levelFlow.CompletedPanel->ActiveSelf()) << "the panel waits 2 s of game time";
   Seconds(2);
 
-  EXPECT_TRUE(m.CompletedPanel->ActiveSelf());
+  EXPECT_TRUE(m.levelFlow.CompletedPanel->ActiveSelf());
   EXPECT_EQ(Prefs().GetInt("LevelsCompleted", -1), c.storedAfter);
   EXPECT_EQ(MainMenuManager::LevelNum, c.nextLevel);
   EXPECT_EQ(Prefs().GetInt("CashEarned", -1), 100 + c.coins);
-  EXPECT_EQ(m.rewardText->text, std::to_string(c.coins));
+  EXPECT_EQ(m.levelFlow.rewardText->text, std::to_string(c.coins));
   EXPECT_EQ(Prefs().GetInt("DiamondsEarned", -1), 14);
-  EXPECT_EQ(m.diamondEarnedText->text, "14");
+  EXPECT_EQ(m.levelFlow.diamondEarnedText->text, "14");
   EXPECT_EQ(ads->Count("LogEvent Level_" + std::to_string(c.level) + "_Completed"), 1);
   EXPECT_FALSE(pkg::IsShootingEnabled(world));
 }
@@ -64,24 +64,24 @@ TEST_F(MainManagerWorld, OpeningLogsTheStartParksTheDisplayCarAndShowsTheHudAfte
   MainMenuManager::LevelNum = 3;
   Prefs().SetInt("CashEarned", 750);
   MainManager& m = Manager();
-  m.tpsPlayer->SetPosition({5, 0, 5});
+  m.bodies.tpsPlayer->SetPosition({5, 0, 5});
   m.firstTimePlayerSpawnPosition->SetPosition({1, 0, 2});
-  m.defaultCarsTransform[0]->SetLocalScale({2, 2, 2});
+  m.bodies.defaultCarsTransform[0]->SetLocalScale({2, 2, 2});
   world.Step(kStep);
   EXPECT_EQ(ads->calls, (std::vector<std::string>{"LogEvent Level_3_Started", "ShowBannerAdLeft",
                                                   "ShowBannerAdRight"}));
   EXPECT_EQ(m.coinsText->text, "750");
-  EXPECT_TRUE(m.fadePanel->ActiveSelf());
+  EXPECT_TRUE(m.bodies.fadePanel->ActiveSelf());
 
   Seconds(1);
-  ASSERT_TRUE(m.spawnedDefaultCar);
-  EXPECT_EQ(m.spawnedDefaultCar->LocalScale(), (Vec3{2, 2, 2}));
-  EXPECT_EQ(m.tpsPlayer->Position(), (Vec3{1, 0, 2}));
+  ASSERT_TRUE(m.bodies.spawnedDefaultCar);
+  EXPECT_EQ(m.bodies.spawnedDefaultCar->LocalScale(), (Vec3{2, 2, 2}));
+  EXPECT_EQ(m.bodies.tpsPlayer->Position(), (Vec3{1, 0, 2}));
   Seconds(3.9);
-  EXPECT_FALSE(m.tpsPlayerCanvas->ActiveSelf());
+  EXPECT_FALSE(m.bodies.tpsPlayerCanvas->ActiveSelf());
   Seconds(0.2);
-  EXPECT_TRUE(m.tpsPlayerCanvas->ActiveSelf());
-  EXPECT_EQ(m.currentState, 0);
+  EXPECT_TRUE(m.bodies.tpsPlayerCanvas->ActiveSelf());
+  EXPECT_EQ(m.bodies.currentState, 0);
 }
 
 TEST_F(MainManagerWorld, ACarTakenBeforeTheOpeningEndsKeepsTheCarHud) {
@@ -89,8 +89,8 @@ TEST_F(MainManagerWorld, ACarTakenBeforeTheOpeningEndsKeepsTheCarHud) {
   Seconds(2);
   m.TransformToCar(false);
   Seconds(4);
-  EXPECT_TRUE(m.carCanvas->ActiveSelf());
-  EXPECT_FALSE(m.tpsPlayerCanvas->ActiveSelf());
+  EXPECT_TRUE(m.bodies.carCanvas->ActiveSelf());
+  EXPECT_FALSE(m.bodies.tpsPlayerCanvas->ActiveSelf());
 }
 
 TEST_F(MainManagerWorld, ASecondCompletionInTheSameLevelOnlyStopsShooting) {
@@ -100,32 +100,32 @@ TEST_F(MainManagerWorld, ASecondCompletionInTheSameLevelOnlyStopsShooting) {
   Seconds(0.1);
   m.LevelCompletedCustom(2);
   Seconds(2);
-  m.okButtonNewLevelComplete();
+  m.levelFlow.okButtonNewLevelComplete();
   EXPECT_TRUE(pkg::IsShootingEnabled(world));
   const int cash = Prefs().GetInt("CashEarned", -1);
 
   m.LevelCompletedCustom(2);
   Seconds(3);
   EXPECT_FALSE(pkg::IsShootingEnabled(world));
-  EXPECT_FALSE(m.CompletedPanel->ActiveSelf());
+  EXPECT_FALSE(m.levelFlow.CompletedPanel->ActiveSelf());
   EXPECT_EQ(Prefs().GetInt("CashEarned", -1), cash);
   EXPECT_EQ(MainMenuManager::LevelNum, 3);
-  EXPECT_TRUE(m.startMissionTime) << "the next offer still counts down";
-  EXPECT_NEAR(m.missionShowTime, MainManager::kNextOfferDelay - 3, 0.05f);
+  EXPECT_TRUE(m.missionOffer.startMissionTime) << "the next offer still counts down";
+  EXPECT_NEAR(m.missionOffer.missionShowTime, MissionOffer::kNextOfferDelay - 3, 0.05f);
 }
 
 TEST_F(MainManagerWorld, KillsScoreUntilTheTargetCompletesTheLevel) {
   MainMenuManager::LevelNum = 2;
   MainManager& m = Manager();
-  m.pointsToScore[2] = 200;
+  m.levelFlow.pointsToScore[2] = 200;
   Seconds(0.1);
   m.EnemyKilled(100);
   EXPECT_EQ(m.scoreText->text, "100 / 200");
-  EXPECT_FALSE(m.isCompleted);
+  EXPECT_FALSE(m.levelFlow.isCompleted);
   m.EnemyKilled(200);
   EXPECT_EQ(m.scoreText->text, "200 / 200");
-  EXPECT_EQ(m.currentLevelAchieveCoins, 300);
-  EXPECT_TRUE(m.isCompleted);
+  EXPECT_EQ(m.levelFlow.currentLevelAchieveCoins, 300);
+  EXPECT_TRUE(m.levelFlow.isCompleted);
 }
 
 TEST_F(MainManagerWorld, FailureWhilePausedShowsThePanelAtOnceAndTheRestInRealTime) {
@@ -139,14 +139,14 @@ TEST_F(MainManagerWorld, FailureWhilePausedShowsThePanelAtOnceAndTheRestInRealTi
   EXPECT_FALSE(audio.ActiveSelf());
 
   m.LevelFailed();
-  EXPECT_TRUE(m.failedPanel->ActiveSelf());
+  EXPECT_TRUE(m.levelFlow.failedPanel->ActiveSelf());
   EXPECT_EQ(ads->Count("LogEvent Level_4_Failed"), 0);
   m.LevelFailedCustom(0.5f);  // a second cause of failure in the same level
   Seconds(1.9);
-  EXPECT_TRUE(m.TimerOBJ->ActiveSelf());
+  EXPECT_TRUE(m.levelFlow.TimerOBJ->ActiveSelf());
   Seconds(0.2);
-  EXPECT_FALSE(m.TimerOBJ->ActiveSelf());
-  EXPECT_FALSE(m.sideMissionObjHolder->ActiveSelf());
+  EXPECT_FALSE(m.levelFlow.TimerOBJ->ActiveSelf());
+  EXPECT_FALSE(m.levelFlow.sideMissionObjHolder->ActiveSelf());
   EXPECT_FLOAT_EQ(world.Time().TimeScale(), 0);
   EXPECT_EQ(ads->Count("LogEvent Level_4_Failed"), 1);
 }
@@ -173,37 +173,38 @@ TEST_F(MainManagerWorld, RobotButtonOnFootOnlyShowsTheInterstitial) {
   InstallAds();
   MainManager& m = Manager();
   Seconds(0.1);
-  const Vec3 robotAt = m.tpsPlayer->Position();
+  const Vec3 robotAt = m.bodies.tpsPlayer->Position();
   m.showTpsFromCar(true);
   EXPECT_EQ(ads->Count("ShowAdmobInterstitial"), 1);
-  EXPECT_EQ(m.currentState, 0);
-  EXPECT_TRUE(m.tpsPlayer->ActiveSelf());
-  EXPECT_EQ(m.tpsPlayer->Position(), robotAt);
+  EXPECT_EQ(m.bodies.currentState, 0);
+  EXPECT_TRUE(m.bodies.tpsPlayer->ActiveSelf());
+  EXPECT_EQ(m.bodies.tpsPlayer->Position(), robotAt);
 }
 
 TEST_F(MainManagerWorld, TheCarIsSpawnedOnceAndReusedAboveTheRobot) {
   MainManager& m = Manager();
   Seconds(0.1);
-  m.tpsPlayer->SetPosition({10, 0, 5});
+  m.bodies.tpsPlayer->SetPosition({10, 0, 5});
   m.TransformToCar(false);
-  ASSERT_TRUE(m.spawnedMainCar);
-  SceneObject* car = m.spawnedMainCar.Get();
-  EXPECT_EQ(m.currentState, 1);
+  ASSERT_TRUE(m.bodies.spawnedMainCar);
+  SceneObject* car = m.bodies.spawnedMainCar.Get();
+  EXPECT_EQ(m.bodies.currentState, 1);
   EXPECT_EQ(car->Position(), (Vec3{10, 1, 5}));
-  EXPECT_FALSE(m.tpsPlayer->ActiveSelf());
-  EXPECT_TRUE(m.carCanvas->ActiveSelf());
+  EXPECT_FALSE(m.bodies.tpsPlayer->ActiveSelf());
+  EXPECT_TRUE(m.bodies.carCanvas->ActiveSelf());
 
   m.showTpsFromCar(false);
-  EXPECT_EQ(m.currentState, 0);
-  EXPECT_TRUE(m.tpsPlayer->ActiveSelf());
-  EXPECT_EQ(m.tpsPlayer->Position(), (Vec3{8, 1, 5})) << "beside the car, at its leave point";
+  EXPECT_EQ(m.bodies.currentState, 0);
+  EXPECT_TRUE(m.bodies.tpsPlayer->ActiveSelf());
+  EXPECT_EQ(m.bodies.tpsPlayer->Position(), (Vec3{8, 1, 5}))
+      << "beside the car, at its leave point";
   EXPECT_TRUE(
       car->GetComponent<VehicleLeavespawnPoint>()->VehicleColliderforAgainSitting->ActiveSelf());
 
-  m.tpsPlayer->SetPosition({30, 0, -4});
+  m.bodies.tpsPlayer->SetPosition({30, 0, -4});
   m.TransformToCar(false);
   Seconds(0.1);
-  EXPECT_EQ(m.spawnedMainCar.Get(), car);
+  EXPECT_EQ(m.bodies.spawnedMainCar.Get(), car);
   EXPECT_EQ(car->Position(), (Vec3{30, 1, -4}));
 }
 
@@ -219,8 +220,8 @@ TEST_F(MainManagerWorld, WithoutAnAdServicePauseRestartHomeAndLevelEndsStillWork
 
   m.LevelCompletedCustom(2);
   Seconds(2);
-  EXPECT_TRUE(m.CompletedPanel->ActiveSelf());
-  m.okButtonNewLevelComplete();
+  EXPECT_TRUE(m.levelFlow.CompletedPanel->ActiveSelf());
+  m.levelFlow.okButtonNewLevelComplete();
   m.LevelFailed();
   Seconds(2.1);
   EXPECT_FLOAT_EQ(world.Time().TimeScale(), 0);

@@ -19,7 +19,7 @@
 #include "game/menus/player_selection.h"
 #include "game/robot_city/main_manager.h"
 #include "game/robot_city/main_manager_parts.h"
-#include "tests/support/game_statics.h"
+#include "tests/support/game_scene.h"
 
 namespace sc::game::testing {
 
@@ -41,14 +41,11 @@ class RecordingAds : public AdsManager {
   }
 };
 
-class MainManagerWorld : public ::testing::Test {
+class MainManagerWorld : public GameScene {
  protected:
   static constexpr double kStep = 0.02;
 
-  MainManagerWorld() {
-    ResetStatics();
-    world.AddService(std::make_unique<PrefsService>());
-  }
+  MainManagerWorld() : GameScene(kStep) { ResetStatics(); }
   ~MainManagerWorld() override { ResetStatics(); }
 
   static void ResetStatics() {
@@ -77,53 +74,38 @@ class MainManagerWorld : public ::testing::Test {
     trigger.SetParent(&car, false);
     seat->VehicleLeavespawnPointOBJ = &leave;
     seat->VehicleColliderforAgainSitting = &trigger;
-    m->MainCarsPrefabs = {&car};
-    m->defaultCarsTransform = {Panel("DisplayCarSpot", true)};
-    m->tpsPlayer = Panel("Robot", true);
-    m->carCanvas = Panel("CarHud");
-    m->tpsPlayerCanvas = Panel("RobotHud");
+    m->bodies.MainCarsPrefabs = {&car};
+    m->bodies.defaultCarsTransform = {Panel("DisplayCarSpot", true)};
+    m->bodies.tpsPlayer = Panel("Robot", true);
+    m->bodies.carCanvas = Panel("CarHud");
+    m->bodies.tpsPlayerCanvas = Panel("RobotHud");
     m->pausePanel = Panel("Pause");
-    m->CompletedPanel = Panel("Completed");
-    m->failedPanel = Panel("Failed");
-    m->arrestedPanel = Panel("Banner");
-    m->HeadingTextCompletion = NewText("Heading");
-    m->DescriptionTextCompletion = NewText("Description");
+    m->levelFlow.CompletedPanel = Panel("Completed");
+    m->levelFlow.failedPanel = Panel("Failed");
+    m->levelFlow.arrestedPanel = Panel("Banner");
+    m->levelFlow.HeadingTextCompletion = NewText("Heading");
+    m->levelFlow.DescriptionTextCompletion = NewText("Description");
     m->loading = Panel("Loading");
     m->loading->AddComponent<FakeLoading>();
-    m->fadePanel = Panel("Fade");
+    m->bodies.fadePanel = Panel("Fade");
     m->scoreText = BarText("Score");
     m->coinsText = BarText("Coins");
     m->diamondsText = NewText("Diamonds");
-    m->rewardText = NewText("Reward");
-    m->diamondEarnedText = BarText("DiamondTotal");
-    m->pointsToScore = std::vector<int>(9, 300);
-    m->TimerOBJ = Panel("Timer", true);
-    m->sideMissionObjHolder = Panel("Objective", true);
+    m->levelFlow.rewardText = NewText("Reward");
+    m->levelFlow.diamondEarnedText = BarText("DiamondTotal");
+    m->levelFlow.pointsToScore = std::vector<int>(9, 300);
+    m->levelFlow.TimerOBJ = Panel("Timer", true);
+    m->levelFlow.sideMissionObjHolder = Panel("Objective", true);
     m->firstTimePlayerSpawnPosition = Panel("RobotStart", true);
     o.SetActive(true);
     return *m;
   }
 
-  Ref<SceneObject> Panel(const std::string& name, bool shown = false) {
-    SceneObject& o = world.CreateObject(name);
-    o.SetActive(shown);
-    return &o;
-  }
-  Text* NewText(const std::string& name, SceneObject* parent = nullptr) {
-    return world.CreateObject(name, parent).AddComponent<Text>();
-  }
   // A text on a HUD bar of its own.
   Text* BarText(const std::string& name) {
     return NewText(name, &world.CreateObject(name + "Bar"));
   }
 
-  PreferenceStore& Prefs() { return GetPrefs(world); }
-  void Seconds(double s) {
-    const int n = static_cast<int>(s / kStep + 0.5);
-    for (int i = 0; i < n; ++i) world.Step(kStep);
-  }
-
-  World world;
   RecordingAds* ads = nullptr;
 };
 

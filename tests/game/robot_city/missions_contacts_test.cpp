@@ -18,7 +18,7 @@ class MissionContacts : public MissionWorld {
   // The escorted object at the origin, on a started level.
   Playerdistance& Escort(MainManager& m) {
     Seconds(0.1);
-    m.acceptMission();
+    m.missionOffer.acceptMission();
     return *world.CreateObject("President").AddComponent<Playerdistance>();
   }
 };
@@ -32,8 +32,8 @@ TEST_F(MissionContacts, EscortOnFootAtTheLookNeverChecks) {
   car.Object().SetPosition({500, 0, 0});
   Seconds(3);
   EXPECT_FALSE(escort.player);
-  EXPECT_FALSE(m.failedPanel->ActiveSelf());
-  EXPECT_FALSE(m.staywithescortWarning->ActiveSelf());
+  EXPECT_FALSE(m.levelFlow.failedPanel->ActiveSelf());
+  EXPECT_FALSE(m.levelFlow.staywithescortWarning->ActiveSelf());
 }
 
 TEST_F(MissionContacts, EscortWarnsPastFifteenMetresAndFailsOncePastFifty) {
@@ -46,19 +46,19 @@ TEST_F(MissionContacts, EscortWarnsPastFifteenMetresAndFailsOncePastFifty) {
   Seconds(1.6);
   ASSERT_EQ(escort.player.Get(), &car.Object());
   EXPECT_FLOAT_EQ(escort.warningDistance, 15);
-  EXPECT_FLOAT_EQ(m.fillImageofDistance->fillAmount, 0.8f);
-  EXPECT_FALSE(m.staywithescortWarning->ActiveSelf());
+  EXPECT_FLOAT_EQ(m.levelFlow.fillImageofDistance->fillAmount, 0.8f);
+  EXPECT_FALSE(m.levelFlow.staywithescortWarning->ActiveSelf());
 
   car.Object().SetPosition({20, 0, 0});
   Seconds(0.04);
-  EXPECT_TRUE(m.staywithescortWarning->ActiveSelf());
-  EXPECT_FALSE(m.failedPanel->ActiveSelf());
+  EXPECT_TRUE(m.levelFlow.staywithescortWarning->ActiveSelf());
+  EXPECT_FALSE(m.levelFlow.failedPanel->ActiveSelf());
 
   car.Object().SetPosition({80, 0, 0});
   Seconds(0.04);
   EXPECT_TRUE(escort.Isbool);
-  EXPECT_TRUE(m.failedPanel->ActiveSelf());
-  EXPECT_FLOAT_EQ(m.fillImageofDistance->fillAmount, 0);
+  EXPECT_TRUE(m.levelFlow.failedPanel->ActiveSelf());
+  EXPECT_FLOAT_EQ(m.levelFlow.fillImageofDistance->fillAmount, 0);
   car.Object().SetPosition({10, 0, 0});
   Seconds(0.1);
   car.Object().SetPosition({90, 0, 0});
@@ -74,10 +74,10 @@ TEST_F(MissionContacts, EscortDistanceOnlyFillsTheBarOnOtherLevels) {
   car.Object().SetPosition({0, 0, 200});
   Seconds(1.7);
   EXPECT_FLOAT_EQ(escort.distanceIs, 200);
-  EXPECT_FLOAT_EQ(m.fillImageofDistance->fillAmount, 0);
-  EXPECT_FALSE(m.staywithescortWarning->ActiveSelf());
+  EXPECT_FLOAT_EQ(m.levelFlow.fillImageofDistance->fillAmount, 0);
+  EXPECT_FALSE(m.levelFlow.staywithescortWarning->ActiveSelf());
   EXPECT_FALSE(escort.Isbool);
-  EXPECT_FALSE(m.failedPanel->ActiveSelf());
+  EXPECT_FALSE(m.levelFlow.failedPanel->ActiveSelf());
 }
 
 class DamageLog : public Component {
@@ -163,7 +163,7 @@ TEST_P(FailTable, FailsOnlyOnThePlayerOrTheOpponentAtTheFinish) {
     hit.collider = collider;
     obstacle->OnCollisionEnter(hit);
   }
-  EXPECT_EQ(m.failedPanel->ActiveSelf(), c.fails);
+  EXPECT_EQ(m.levelFlow.failedPanel->ActiveSelf(), c.fails);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -189,7 +189,7 @@ TEST_F(MissionContacts, WheelEventFails) {
   MainManager& m = Missions();
   Seconds(0.1);
   world.CreateObject("Obstacle").AddComponent<gameOverScript>()->OnWheelHit();
-  EXPECT_TRUE(m.failedPanel->ActiveSelf());
+  EXPECT_TRUE(m.levelFlow.failedPanel->ActiveSelf());
 }
 
 }  // namespace

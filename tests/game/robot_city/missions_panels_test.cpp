@@ -25,7 +25,7 @@ TEST_F(MissionPanels, VictoryPanelShowsTheScoreAndNextHoldsTheCar) {
   MainManager& m = Missions();
   Seconds(0.1);
   CityCarController& car = Driving(m);
-  m.pointsScored = 12;
+  m.levelFlow.pointsScored = 12;
   Prefs().SetInt("DiamondsEarned", 33);
   SceneObject& panel = world.CreateObject("Victory");
   panel.SetActive(false);
@@ -38,10 +38,10 @@ TEST_F(MissionPanels, VictoryPanelShowsTheScoreAndNextHoldsTheCar) {
 
   victory->OnVictoryPanelNextBtnClick();
   EXPECT_FALSE(panel.ActiveSelf());
-  EXPECT_TRUE(m.carCanvas->ActiveSelf());
+  EXPECT_TRUE(m.bodies.carCanvas->ActiveSelf());
   EXPECT_TRUE(car.stopcarforlevelcompelte);
-  EXPECT_TRUE(m.startMissionTime);
-  EXPECT_FLOAT_EQ(m.missionShowTime, 30);
+  EXPECT_TRUE(m.missionOffer.startMissionTime);
+  EXPECT_FLOAT_EQ(m.missionOffer.missionShowTime, 30);
   EXPECT_EQ(ads->Count("ShowAdmobInterstitial"), 1);
 }
 

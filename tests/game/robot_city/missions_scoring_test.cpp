@@ -13,7 +13,7 @@ class MissionScoring : public MissionWorld {
  protected:
   // The robot's body, the level started and the world run past the scene's opening.
   GetMissionScript& Body(MainManager& m) {
-    m.acceptMission();
+    m.missionOffer.acceptMission();
     Seconds(0.1);
     return *world.CreateObject("RobotBody").AddComponent<GetMissionScript>();
   }
@@ -28,8 +28,8 @@ class MissionScoring : public MissionWorld {
 TEST_F(MissionScoring, LevelTwoCoinsScoreAPointEachAndTheLastSetsTheLevelsCoins) {
   MainMenuManager::LevelNum = 2;
   MainManager& m = Missions();
-  m.pointsToScore[2] = 2;
-  m.CoinParticle = &world.CreateTemplate("CoinFlash");
+  m.levelFlow.pointsToScore[2] = 2;
+  m.levelFlow.CoinParticle = &world.CreateTemplate("CoinFlash");
   GetMissionScript& body = Body(m);
   Prefs().SetInt("CashEarned", 10);
 
@@ -37,9 +37,9 @@ TEST_F(MissionScoring, LevelTwoCoinsScoreAPointEachAndTheLastSetsTheLevelsCoins)
   first.Object().SetPosition({3, 1, 4});
   body.OnTriggerEnter(first);
   EXPECT_EQ(Prefs().GetInt("CashEarned", -1), 15);
-  EXPECT_EQ(m.pointsScored, 1);
+  EXPECT_EQ(m.levelFlow.pointsScored, 1);
   EXPECT_EQ(m.scoreText->text, "1 / 2");
-  EXPECT_FALSE(m.isCompleted);
+  EXPECT_FALSE(m.levelFlow.isCompleted);
   EXPECT_TRUE(first.Object().IsDestroyPending());
   SceneObject* flash = world.Find("CoinFlash");
   ASSERT_NE(flash, nullptr);
@@ -47,8 +47,8 @@ TEST_F(MissionScoring, LevelTwoCoinsScoreAPointEachAndTheLastSetsTheLevelsCoins)
 
   body.OnTriggerEnter(Thing("coinpickup"));
   EXPECT_EQ(Prefs().GetInt("CashEarned", -1), 20);
-  EXPECT_EQ(m.currentLevelAchieveCoins, 50);
-  EXPECT_TRUE(m.isCompleted);
+  EXPECT_EQ(m.levelFlow.currentLevelAchieveCoins, 50);
+  EXPECT_TRUE(m.levelFlow.isCompleted);
 }
 
 TEST_F(MissionScoring, CoinsOnOtherLevelsOnlyPay) {
@@ -59,28 +59,28 @@ TEST_F(MissionScoring, CoinsOnOtherLevelsOnlyPay) {
   Collider& coin = Thing("coinpickup");
   body.OnTriggerEnter(coin);
   EXPECT_EQ(Prefs().GetInt("CashEarned", -1), 15);
-  EXPECT_EQ(m.pointsScored, 0);
+  EXPECT_EQ(m.levelFlow.pointsScored, 0);
   EXPECT_TRUE(coin.Object().IsDestroyPending());
 }
 
 TEST_F(MissionScoring, CheckpointScoresFiftyAndGoesWithItsGrandparent) {
   MainMenuManager::LevelNum = 1;
   MainManager& m = Missions();
-  m.pointsToScore[1] = 100;
+  m.levelFlow.pointsToScore[1] = 100;
   GetMissionScript& body = Body(m);
   Prefs().SetInt("CashEarned", 0);
   SceneObject& checkpoint = world.CreateObject("Checkpoint");
   SceneObject& ring = world.CreateObject("Ring", &checkpoint);
 
   body.OnTriggerEnter(Thing("Level1CP", "", &ring));
-  EXPECT_EQ(m.pointsScored, 50);
+  EXPECT_EQ(m.levelFlow.pointsScored, 50);
   EXPECT_EQ(Prefs().GetInt("CashEarned", -1), 10);
   EXPECT_EQ(m.scoreText->text, "50 / 100");
   EXPECT_TRUE(checkpoint.IsDestroyPending());
-  EXPECT_FALSE(m.isCompleted);
+  EXPECT_FALSE(m.levelFlow.isCompleted);
 
   body.OnTriggerEnter(Thing("Level1CP", "", &world.CreateObject("Ring2", &checkpoint)));
-  EXPECT_TRUE(m.isCompleted);
+  EXPECT_TRUE(m.levelFlow.isCompleted);
 }
 
 struct GoalCase {
@@ -104,13 +104,13 @@ TEST_P(GoalTable, GoalMarkerByLevel) {
   Ref<SceneObject> guard = Panel("Guard", true);
   settings->objstoDisable = {guard, nullptr};
   Collider& marker = Thing("Marker", "poleparticle", &goal);
-  m.fadePanel->SetActive(false);  // the scene's opening fade
+  m.bodies.fadePanel->SetActive(false);  // the scene's opening fade
 
   body.OnTriggerEnter(marker);
-  EXPECT_EQ(m.isCompleted, c.completes);
+  EXPECT_EQ(m.levelFlow.isCompleted, c.completes);
   EXPECT_EQ(!marker.Object().ActiveSelf(), c.markerHidden);
   EXPECT_EQ(!guard->ActiveSelf(), c.level == 5);
-  EXPECT_EQ(m.fadePanel->ActiveSelf(), c.level == 5);
+  EXPECT_EQ(m.bodies.fadePanel->ActiveSelf(), c.level == 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GoalTable,
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, GoalTable,
 TEST_F(MissionScoring, SpeedChecksWarnBelow140AndTheThirdFastPassCompletes) {
   MainMenuManager::LevelNum = 7;
   MainManager& m = Missions();
-  m.pointsToScore[7] = 3;
+  m.levelFlow.pointsToScore[7] = 3;
   GetMissionScript& body = Body(m);
   CityCarController& car = Driving(m);
   Collider& gate = Thing("Gate", "poleparticle");
@@ -132,46 +132,47 @@ TEST_F(MissionScoring, SpeedChecksWarnBelow140AndTheThirdFastPassCompletes) {
   car.SetForwardSpeed(139 * kKmh);
   body.OnTriggerEnter(gate);
   EXPECT_EQ(world.Time().TimeScale(), 0.2f);
-  EXPECT_TRUE(m.speedCheckImage->ActiveSelf());
-  EXPECT_TRUE(m.lowSpeedWarning->ActiveSelf());
-  EXPECT_EQ(m.pointsScored, 0);
-  EXPECT_EQ(m.speedCheckerCounter, 0);
+  EXPECT_TRUE(m.levelFlow.speedCheckImage->ActiveSelf());
+  EXPECT_TRUE(m.levelFlow.lowSpeedWarning->ActiveSelf());
+  EXPECT_EQ(m.levelFlow.pointsScored, 0);
+  EXPECT_EQ(m.levelFlow.speedCheckerCounter, 0);
   Seconds(0.12);
   EXPECT_EQ(world.Time().TimeScale(), 1) << "slow motion ends after 0.1 s of real time";
-  EXPECT_FALSE(m.speedCheckImage->ActiveSelf());
+  EXPECT_FALSE(m.levelFlow.speedCheckImage->ActiveSelf());
   Seconds(1.3);
-  EXPECT_TRUE(m.lowSpeedWarning->ActiveSelf());
+  EXPECT_TRUE(m.levelFlow.lowSpeedWarning->ActiveSelf());
   Seconds(0.12);
-  EXPECT_FALSE(m.lowSpeedWarning->ActiveSelf());
+  EXPECT_FALSE(m.levelFlow.lowSpeedWarning->ActiveSelf());
 
   for (int pass = 1; pass <= 3; ++pass) {
-    EXPECT_FALSE(m.isCompleted) << "before pass " << pass;
+    EXPECT_FALSE(m.levelFlow.isCompleted) << "before pass " << pass;
     car.SetForwardSpeed(141 * kKmh);
     body.OnTriggerEnter(gate);
-    EXPECT_EQ(m.pointsScored, pass);
-    EXPECT_FALSE(m.lowSpeedWarning->ActiveSelf());
+    EXPECT_EQ(m.levelFlow.pointsScored, pass);
+    EXPECT_FALSE(m.levelFlow.lowSpeedWarning->ActiveSelf());
     Seconds(0.2);
   }
-  EXPECT_TRUE(m.isCompleted);
-  EXPECT_EQ(m.speedCheckerCounter, 3);
+  EXPECT_TRUE(m.levelFlow.isCompleted);
+  EXPECT_EQ(m.levelFlow.speedCheckerCounter, 3);
 }
 
 TEST_F(MissionScoring, ChaseHitsScoreUntilTheRobberIsArrested) {
   MainMenuManager::LevelNum = 4;
   MainManager& m = Missions();
-  m.pointsToScore[4] = 2;
+  m.levelFlow.pointsToScore[4] = 2;
   Body(m);
   Prefs().SetInt("CashEarned", 0);
 
   m.enemyCarHit();
-  EXPECT_EQ(m.pointsScored, 1);
+  EXPECT_EQ(m.levelFlow.pointsScored, 1);
   EXPECT_EQ(Prefs().GetInt("CashEarned", -1), 100);
-  EXPECT_FALSE(m.arrestedPanel->ActiveSelf());
+  EXPECT_FALSE(m.levelFlow.arrestedPanel->ActiveSelf());
   m.enemyCarHit();
-  EXPECT_TRUE(m.arrestedPanel->ActiveSelf());
-  EXPECT_EQ(m.HeadingTextCompletion->text, "ARRESTED!");
-  EXPECT_EQ(m.DescriptionTextCompletion->text, "WELL DONE! YOU JUST FAILED THE ROBBERY ATTEMPT");
-  EXPECT_TRUE(m.isCompleted);
+  EXPECT_TRUE(m.levelFlow.arrestedPanel->ActiveSelf());
+  EXPECT_EQ(m.levelFlow.HeadingTextCompletion->text, "ARRESTED!");
+  EXPECT_EQ(m.levelFlow.DescriptionTextCompletion->text,
+            "WELL DONE! YOU JUST FAILED THE ROBBERY ATTEMPT");
+  EXPECT_TRUE(m.levelFlow.isCompleted);
 }
 
 }  // namespace

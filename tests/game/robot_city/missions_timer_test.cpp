@@ -58,7 +58,7 @@ class MissionTimer : public MissionWorld {
     Level(m, 1).isTimeMission = true;
     Level(m, 1).timeForMission = seconds;
     Seconds(0.1);
-    m.acceptMission();
+    m.missionOffer.acceptMission();
     return m;
   }
 
@@ -74,8 +74,8 @@ TEST_F(MissionTimer, RunsOutPausesOnTheVideoOfferAndTheVideoRestartsAt120) {
   EXPECT_TRUE(timer->TimeUp);
   EXPECT_EQ(timer->TimerText->text, "00:00.000");
   EXPECT_EQ(world.Time().TimeScale(), 0);
-  EXPECT_TRUE(m.watchVideoPanelForTimer->ActiveSelf());
-  EXPECT_FALSE(m.failedPanel->ActiveSelf());
+  EXPECT_TRUE(m.levelFlow.watchVideoPanelForTimer->ActiveSelf());
+  EXPECT_FALSE(m.levelFlow.failedPanel->ActiveSelf());
 
   timer->ShowRewardVideo();
   ASSERT_TRUE(videoAds->reward);
@@ -83,7 +83,7 @@ TEST_F(MissionTimer, RunsOutPausesOnTheVideoOfferAndTheVideoRestartsAt120) {
   EXPECT_EQ(world.Time().TimeScale(), 1);
   EXPECT_FALSE(timer->TimeUp);
   EXPECT_FLOAT_EQ(timer->totalTime, 120);
-  EXPECT_FALSE(m.watchVideoPanelForTimer->ActiveSelf());
+  EXPECT_FALSE(m.levelFlow.watchVideoPanelForTimer->ActiveSelf());
   EXPECT_FALSE(timer->timerunningout->ActiveSelf());
   Seconds(0.5);
   EXPECT_EQ(timer->TimerText->text.substr(0, 6), "01:59.");
@@ -102,9 +102,9 @@ TEST_F(MissionTimer, DecliningTheVideoFailsTheLevel) {
   MainManager& m = TimedMission(1);
   Seconds(1.1);
   timer->no();
-  EXPECT_FALSE(m.watchVideoPanelForTimer->ActiveSelf());
+  EXPECT_FALSE(m.levelFlow.watchVideoPanelForTimer->ActiveSelf());
   EXPECT_FALSE(timer->timerunningout->ActiveSelf());
-  EXPECT_TRUE(m.failedPanel->ActiveSelf());
+  EXPECT_TRUE(m.levelFlow.failedPanel->ActiveSelf());
 }
 
 // There is no video to buy time with: the level fails instead of waiting on a panel.
@@ -113,8 +113,8 @@ TEST_F(MissionTimer, AdFreeExpiryFailsTheLevel) {
   MainManager& m = TimedMission(1);
   Seconds(1.1);
   EXPECT_TRUE(timer->TimeUp);
-  EXPECT_FALSE(m.watchVideoPanelForTimer->ActiveSelf());
-  EXPECT_TRUE(m.failedPanel->ActiveSelf());
+  EXPECT_FALSE(m.levelFlow.watchVideoPanelForTimer->ActiveSelf());
+  EXPECT_TRUE(m.levelFlow.failedPanel->ActiveSelf());
   Seconds(0.6);
   EXPECT_EQ(ads->Count("LogEvent Level_1_Failed"), 1);
 }
@@ -123,8 +123,8 @@ TEST_F(MissionTimer, ExpiryWithoutAnAdServiceFailsTheLevelInsteadOfFreezing) {
   MainManager& m = TimedMission(1);
   Seconds(1.1);
   EXPECT_TRUE(timer->TimeUp);
-  EXPECT_FALSE(m.watchVideoPanelForTimer->ActiveSelf());
-  EXPECT_TRUE(m.failedPanel->ActiveSelf());
+  EXPECT_FALSE(m.levelFlow.watchVideoPanelForTimer->ActiveSelf());
+  EXPECT_TRUE(m.levelFlow.failedPanel->ActiveSelf());
 }
 
 TEST_F(MissionTimer, StopsWithTheLevelAndWhilePaused) {
@@ -137,7 +137,7 @@ TEST_F(MissionTimer, StopsWithTheLevelAndWhilePaused) {
   world.Time().SetTimeScale(1);
   m.LevelCompletedCustom(2);
   EXPECT_TRUE(timer->TimeUp);
-  EXPECT_FALSE(m.TimerOBJ->ActiveSelf());
+  EXPECT_FALSE(m.levelFlow.TimerOBJ->ActiveSelf());
 }
 
 }  // namespace

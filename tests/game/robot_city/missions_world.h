@@ -20,36 +20,37 @@ class MissionWorld : public MainManagerWorld {
   // test configures the level it plays through Level(n).
   MainManager& Missions() {
     MainManager& m = Manager();
-    m.MissionPanel = Panel("MissionPanel");
-    m.MissionHeadingText = NewText("MissionHeading");
-    m.MissionDescriptionText = NewText("MissionDescription");
-    m.sideMissionObjHolderText = NewText("ObjectiveText");
-    m.sideMissionObjHolder->SetActive(false);
-    m.LevelParent = Panel("Levels", true);
+    m.missionOffer.MissionPanel = Panel("MissionPanel");
+    m.missionOffer.MissionHeadingText = NewText("MissionHeading");
+    m.missionOffer.MissionDescriptionText = NewText("MissionDescription");
+    m.missionOffer.sideMissionObjHolderText = NewText("ObjectiveText");
+    m.levelFlow.sideMissionObjHolder->SetActive(false);
+    m.missionOffer.LevelParent = Panel("Levels", true);
     for (int i = 0; i < kLevels; ++i) {
       SceneObject& level = world.CreateTemplate("Level" + std::to_string(i));
       level.AddComponent<LevelManager>();
-      m.Levels.push_back(&level);
-      m.MissionsHeadings.push_back("heading " + std::to_string(i));
-      m.MissionsDescriptions.push_back("Describe level " + std::to_string(i));
+      m.missionOffer.Levels.push_back(&level);
+      m.missionOffer.MissionsHeadings.push_back("heading " + std::to_string(i));
+      m.missionOffer.MissionsDescriptions.push_back("Describe level " + std::to_string(i));
     }
-    m.TimerOBJ->SetActive(false);
-    timer = m.TimerOBJ->AddComponent<Timers>();
+    m.levelFlow.TimerOBJ->SetActive(false);
+    timer = m.levelFlow.TimerOBJ->AddComponent<Timers>();
     timer->TimerText = NewText("TimerText");
     timer->timerunningout = Panel("TimeRunningOut");
     timer->notVideoavail = Panel("NoVideo");
-    m.watchVideoPanelForTimer = Panel("WatchVideoForTime");
-    m.speedCheckImage = Panel("SpeedCheckFlash");
-    m.lowSpeedWarning = Panel("LowSpeed");
-    m.staywithescortWarning = Panel("StayWithEscort");
+    m.levelFlow.watchVideoPanelForTimer = Panel("WatchVideoForTime");
+    m.levelFlow.speedCheckImage = Panel("SpeedCheckFlash");
+    m.levelFlow.lowSpeedWarning = Panel("LowSpeed");
+    m.levelFlow.staywithescortWarning = Panel("StayWithEscort");
     SceneObject& distanceBar = world.CreateObject("DistanceBar");
     distanceBar.SetActive(false);
-    m.fillImageofDistance = world.CreateObject("DistanceFill", &distanceBar).AddComponent<Image>();
+    m.levelFlow.fillImageofDistance =
+        world.CreateObject("DistanceFill", &distanceBar).AddComponent<Image>();
     return m;
   }
 
   LevelManager& Level(MainManager& m, int level) {
-    return *m.Levels[level]->GetComponent<LevelManager>();
+    return *m.missionOffer.Levels[level]->GetComponent<LevelManager>();
   }
 
   // The player in a car of the game's own kind, as a vehicle pickup leaves it.
@@ -57,8 +58,8 @@ class MissionWorld : public MainManagerWorld {
     SceneObject& car = world.CreateObject("PlayerCar");
     auto* controller = car.AddComponent<CityCarController>();
     controller->canControl = false;
-    m.spawnedMainCar = &car;
-    m.currentState = 1;
+    m.bodies.spawnedMainCar = &car;
+    m.bodies.currentState = 1;
     return *controller;
   }
 

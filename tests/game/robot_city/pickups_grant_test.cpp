@@ -13,23 +13,23 @@ SceneObject* CoinBar(const MainManager& m) { return m.coinsText->Object().Parent
 TEST_F(PickupsWorld, TheDefaultVehicleZoneGivesTheOwnCarAndStartsTheOfferCountdown) {
   InstallAds();
   MainManager& m = Pickups();
-  ASSERT_TRUE(m.spawnedDefaultCar);
+  ASSERT_TRUE(m.bodies.spawnedDefaultCar);
   m.firstSceneCarSelectionObj->SetActive(true);
   Zone(PickupCategory::DefaultVehicle, kZoneAt, m.firstSceneCarSelectionObj.Get());
   WalkTo(kZoneAt);
   CoinBar(m)->SetActive(false);
 
-  m.UsePickupBtnClick();
+  m.pickupOffer.UsePickupBtnClick();
   EXPECT_EQ(ads->Count("ShowAdmobInterstitial"), 1);
-  EXPECT_TRUE(m.startMissionTime);
-  EXPECT_FLOAT_EQ(m.missionShowTime, 0) << "the first offer follows at once";
-  EXPECT_EQ(m.currentState, 1);
-  EXPECT_FALSE(m.usePickupBtn->ActiveSelf());
+  EXPECT_TRUE(m.missionOffer.startMissionTime);
+  EXPECT_FLOAT_EQ(m.missionOffer.missionShowTime, 0) << "the first offer follows at once";
+  EXPECT_EQ(m.bodies.currentState, 1);
+  EXPECT_FALSE(m.pickupOffer.usePickupBtn->ActiveSelf());
   EXPECT_TRUE(CoinBar(m)->ActiveSelf());
-  ASSERT_TRUE(m.spawnedMainCar);
-  EXPECT_EQ(m.spawnedMainCar->Position(), kCarDrop);
+  ASSERT_TRUE(m.bodies.spawnedMainCar);
+  EXPECT_EQ(m.bodies.spawnedMainCar->Position(), kCarDrop);
   world.Step(kStep);
-  EXPECT_FALSE(m.spawnedDefaultCar);
+  EXPECT_FALSE(m.bodies.spawnedDefaultCar);
   EXPECT_FALSE(m.firstSceneCarSelectionObj);
 }
 
@@ -54,26 +54,27 @@ TEST_P(OfferTable, TheWatchButtonGrantsTheZonesCar) {
   MainManager& m = Pickups();
   PickupType& zone = Zone(PickupCategory::Car3, kZoneAt);  // car template 2
   WalkTo(kZoneAt);
-  m.UsePickupBtnClick();
+  m.pickupOffer.UsePickupBtnClick();
   m.isWithOutAds = c.adFree;
   if (ads) ads->calls.clear();
 
-  m.ShowVideoToEquipPickup();
+  m.pickupOffer.ShowVideoToEquipPickup();
   if (ads) {
     EXPECT_EQ(ads->calls, c.adCalls);
   }
-  EXPECT_EQ(static_cast<bool>(m.spawnedMainCar), c.carAtOnce);
+  EXPECT_EQ(static_cast<bool>(m.bodies.spawnedMainCar), c.carAtOnce);
   if (video) video->Reward();
   const bool granted = c.carAtOnce || c.carAfterVideo;
-  EXPECT_EQ(static_cast<bool>(m.spawnedMainCar), granted);
-  EXPECT_EQ(m.startMissionTime, granted);
+  EXPECT_EQ(static_cast<bool>(m.bodies.spawnedMainCar), granted);
+  EXPECT_EQ(m.missionOffer.startMissionTime, granted);
   EXPECT_EQ(zone.Object().ActiveSelf(), !granted) << "the zone waits while its car is out";
-  EXPECT_EQ(m.pickupPanel->ActiveSelf(), !granted);
+  EXPECT_EQ(m.pickupOffer.pickupPanel->ActiveSelf(), !granted);
   if (!granted) return;
   EXPECT_EQ(PlayerSelection::selectedPlayerIndex, 2);
-  EXPECT_EQ(m.spawnedMainCar->Name().rfind("Car2", 0), 0u) << m.spawnedMainCar->Name();
-  EXPECT_EQ(m.spawnedMainCar->Position(), kCarDrop);
-  EXPECT_FALSE(m.vechiclePickupBtn->ActiveSelf());
+  EXPECT_EQ(m.bodies.spawnedMainCar->Name().rfind("Car2", 0), 0u)
+      << m.bodies.spawnedMainCar->Name();
+  EXPECT_EQ(m.bodies.spawnedMainCar->Position(), kCarDrop);
+  EXPECT_FALSE(m.pickupOffer.vechiclePickupBtn->ActiveSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,9 +99,9 @@ TEST_F(PickupsWorld, TheAdFreeSettingSkipsTheOfferPanel) {
   m.isWithOutAds = true;
   Zone(PickupCategory::Car2, kZoneAt);  // car template 1
   WalkTo(kZoneAt);
-  m.UsePickupBtnClick();
-  EXPECT_FALSE(m.pickupPanel->ActiveSelf());
-  ASSERT_TRUE(m.spawnedMainCar);
+  m.pickupOffer.UsePickupBtnClick();
+  EXPECT_FALSE(m.pickupOffer.pickupPanel->ActiveSelf());
+  ASSERT_TRUE(m.bodies.spawnedMainCar);
   EXPECT_EQ(PlayerSelection::selectedPlayerIndex, 1);
 }
 
@@ -108,21 +109,22 @@ TEST_F(PickupsWorld, ACityCarReplacesTheCarThePlayerAlreadyHas) {
   InstallVideoAds().videoReady = false;
   MainManager& m = Pickups();
   m.TransformToCar(false);
-  Ref<SceneObject> oldCar = m.spawnedMainCar;
+  Ref<SceneObject> oldCar = m.bodies.spawnedMainCar;
   ASSERT_TRUE(oldCar);
   m.showTpsFromCar(false);
   Zone(PickupCategory::Car3, kZoneAt);  // car template 2
   WalkTo(kZoneAt);
 
-  m.UsePickupBtnClick();
-  m.ShowVideoToEquipPickup();
+  m.pickupOffer.UsePickupBtnClick();
+  m.pickupOffer.ShowVideoToEquipPickup();
   world.Step(kStep);
   EXPECT_FALSE(oldCar);
-  ASSERT_TRUE(m.spawnedMainCar);
-  EXPECT_EQ(m.spawnedMainCar->Name().rfind("Car2", 0), 0u) << m.spawnedMainCar->Name();
-  EXPECT_EQ(m.spawnedMainCar->Position(), kCarDrop);
+  ASSERT_TRUE(m.bodies.spawnedMainCar);
+  EXPECT_EQ(m.bodies.spawnedMainCar->Name().rfind("Car2", 0), 0u)
+      << m.bodies.spawnedMainCar->Name();
+  EXPECT_EQ(m.bodies.spawnedMainCar->Position(), kCarDrop);
   EXPECT_EQ(PlayerSelection::selectedPlayerIndex, 2);
-  EXPECT_EQ(m.currentState, 1);
+  EXPECT_EQ(m.bodies.currentState, 1);
 }
 
 TEST_F(PickupsWorld, AVideoRewardAfterTheSceneIsGoneIsIgnored) {
@@ -130,9 +132,9 @@ TEST_F(PickupsWorld, AVideoRewardAfterTheSceneIsGoneIsIgnored) {
   MainManager& m = Pickups();
   Zone(PickupCategory::Car1, kZoneAt);
   WalkTo(kZoneAt);
-  m.ShowVideoToEquipPickup();
-  m.ShowRewardAdToIncreaseFuel();
-  m.ShowRewardAdToIncreaseNos();
+  m.pickupOffer.ShowVideoToEquipPickup();
+  m.fuelHud.ShowRewardAdToIncreaseFuel();
+  m.fuelHud.ShowRewardAdToIncreaseNos();
   world.Destroy(&m.Object());
   world.Step(kStep);
   ASSERT_FALSE(MainManager::instance);
@@ -146,21 +148,21 @@ TEST_F(PickupsWorld, LeavingAPickedCityCarReturnsItsZone) {
   PickupType& zone = Zone(PickupCategory::Car1, kZoneAt);
   WalkTo(kZoneAt);
   m.isWithOutAds = true;
-  m.UsePickupBtnClick();
+  m.pickupOffer.UsePickupBtnClick();
   ASSERT_FALSE(zone.Object().ActiveSelf());
-  m.spawnedMainCar->SetPosition({60, 0, 5});
+  m.bodies.spawnedMainCar->SetPosition({60, 0, 5});
   world.Step(kStep);
 
-  m.OnLeaveVehiclePickupComplete(false);
+  m.pickupOffer.OnLeaveVehiclePickupComplete(false);
   EXPECT_TRUE(zone.Object().ActiveSelf());
-  EXPECT_EQ(m.currentState, 0);
-  EXPECT_FALSE(m.spawnedMainCar->ActiveSelf());
+  EXPECT_EQ(m.bodies.currentState, 0);
+  EXPECT_FALSE(m.bodies.spawnedMainCar->ActiveSelf());
   EXPECT_TRUE(robot->ActiveSelf());
   EXPECT_EQ(robot->Position(), (Vec3{60, 0, 5}));
-  EXPECT_FALSE(m.leaveVehicleBtn->ActiveSelf());
-  EXPECT_TRUE(m.robotBtnForVehicle->ActiveSelf());
-  EXPECT_TRUE(m.tpsPlayerCanvas->ActiveSelf());
-  EXPECT_FALSE(m.carCanvas->ActiveSelf());
+  EXPECT_FALSE(m.pickupOffer.leaveVehicleBtn->ActiveSelf());
+  EXPECT_TRUE(m.pickupOffer.robotBtnForVehicle->ActiveSelf());
+  EXPECT_TRUE(m.bodies.tpsPlayerCanvas->ActiveSelf());
+  EXPECT_FALSE(m.bodies.carCanvas->ActiveSelf());
 }
 
 }  // namespace

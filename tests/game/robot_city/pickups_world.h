@@ -44,9 +44,9 @@ class PickupsWorld : public MainManagerWorld {
 
   PickupsWorld() {
     InstallPhysics(world);
-    MainManager::_pickupType = nullptr;
+    PickupOffer::_pickupType = nullptr;
   }
-  ~PickupsWorld() override { MainManager::_pickupType = nullptr; }
+  ~PickupsWorld() override { PickupOffer::_pickupType = nullptr; }
 
   VideoAds& InstallVideoAds() {
     video = world.CreateObject("AdsManager").AddComponent<VideoAds>();
@@ -58,25 +58,26 @@ class PickupsWorld : public MainManagerWorld {
   // The manager after its opening (the display car stands, the robot is at its start).
   MainManager& Pickups() {
     MainManager& m = Manager();
-    m.MainCarsPrefabs.clear();
+    m.bodies.MainCarsPrefabs.clear();
     for (int i = 0; i < kCars; ++i) {
       SceneObject& car = world.CreateTemplate("Car" + std::to_string(i));
       car.AddComponent<CityCarController>()->canControl = false;
-      m.MainCarsPrefabs.push_back(&car);
+      m.bodies.MainCarsPrefabs.push_back(&car);
     }
-    m.usePickupBtn = Panel("UsePickup");
-    marker = &world.CreateObject("UseMarker", m.usePickupBtn.Get());
+    m.pickupOffer.usePickupBtn = Panel("UsePickup");
+    marker = &world.CreateObject("UseMarker", m.pickupOffer.usePickupBtn.Get());
     marker->SetActive(false);
-    m.pickupPanel = Panel("PickupPanel");
-    m.pickupDescription = NewText("PickupDescription");
-    m.pickupImage = world.CreateObject("PickupImage").AddComponent<Image>();
-    m.vechiclePickupBtn = Panel("VehiclePickupBtn", true);
-    m.leaveVehicleBtn = Panel("LeaveVehicleBtn", true);
-    m.robotBtnForVehicle = Panel("RobotBtnForVehicle");
+    m.pickupOffer.pickupPanel = Panel("PickupPanel");
+    m.pickupOffer.pickupDescription = NewText("PickupDescription");
+    m.pickupOffer.pickupImage = world.CreateObject("PickupImage").AddComponent<Image>();
+    m.pickupOffer.vechiclePickupBtn = Panel("VehiclePickupBtn", true);
+    m.pickupOffer.leaveVehicleBtn = Panel("LeaveVehicleBtn", true);
+    m.pickupOffer.robotBtnForVehicle = Panel("RobotBtnForVehicle");
     m.firstSceneCarSelectionObj = Panel("SelectionArea");
-    m.vehicleCam = world.CreateObject("CarCamera").AddComponent<pkg::CarCamera>();
-    m.tpsPlayerCam = world.CreateObject("RobotCamera").AddComponent<pkg::ThirdPersonCamera>();
-    robot = m.tpsPlayer.Get();
+    m.bodies.vehicleCam = world.CreateObject("CarCamera").AddComponent<pkg::CarCamera>();
+    m.bodies.tpsPlayerCam =
+        world.CreateObject("RobotCamera").AddComponent<pkg::ThirdPersonCamera>();
+    robot = m.bodies.tpsPlayer.Get();
     auto* body = robot->AddComponent<RigidBody>();
     body->SetKinematic(true);
     body->SetUseGravity(false);

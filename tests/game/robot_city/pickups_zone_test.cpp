@@ -19,22 +19,22 @@ class ZoneTable : public PickupsWorld, public ::testing::WithParamInterface<Zone
 TEST_P(ZoneTable, StandingInAZoneOffersItAndLeavingTakesTheOfferAway) {
   const ZoneCase& c = GetParam();
   MainManager& m = Pickups();
-  m.pickupImage->SetSprite("unchanged");
+  m.pickupOffer.pickupImage->SetSprite("unchanged");
   PickupType& zone = Zone(c.category, {20, 0, 0});
 
   WalkTo({20, 0, 0});
-  EXPECT_EQ(MainManager::_pickupType, &zone);
-  EXPECT_EQ(m.CurrentPickupOBJ, &zone.Object());
-  EXPECT_TRUE(m.usePickupBtn->ActiveSelf());
+  EXPECT_EQ(PickupOffer::_pickupType, &zone);
+  EXPECT_EQ(m.pickupOffer.CurrentPickupOBJ, &zone.Object());
+  EXPECT_TRUE(m.pickupOffer.usePickupBtn->ActiveSelf());
   EXPECT_EQ(marker->ActiveSelf(), c.marker);
-  EXPECT_EQ(m.pickupDescription->text, zone.description);
-  EXPECT_EQ(m.pickupImage->sprite, c.sprite);
+  EXPECT_EQ(m.pickupOffer.pickupDescription->text, zone.description);
+  EXPECT_EQ(m.pickupOffer.pickupImage->sprite, c.sprite);
 
   WalkTo({40, 0, 0});
-  EXPECT_FALSE(m.usePickupBtn->ActiveSelf());
+  EXPECT_FALSE(m.pickupOffer.usePickupBtn->ActiveSelf());
   EXPECT_FALSE(marker->ActiveSelf());
-  EXPECT_FALSE(m.CurrentPickupOBJ);
-  EXPECT_EQ(MainManager::_pickupType, &zone) << "the last zone is kept";
+  EXPECT_FALSE(m.pickupOffer.CurrentPickupOBJ);
+  EXPECT_EQ(PickupOffer::_pickupType, &zone) << "the last zone is kept";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,9 +55,9 @@ TEST_F(PickupsWorld, OnlyTriggersTaggedPickupWithAPickupTypeCount) {
 
   for (Vec3 at : {Vec3{20, 0, 0}, Vec3{40, 0, 0}}) {
     WalkTo(at);
-    EXPECT_FALSE(MainManager::_pickupType);
-    EXPECT_FALSE(m.CurrentPickupOBJ);
-    EXPECT_FALSE(m.usePickupBtn->ActiveSelf());
+    EXPECT_FALSE(PickupOffer::_pickupType);
+    EXPECT_FALSE(m.pickupOffer.CurrentPickupOBJ);
+    EXPECT_FALSE(m.pickupOffer.usePickupBtn->ActiveSelf());
   }
 }
 
@@ -66,11 +66,11 @@ TEST_F(PickupsWorld, TheUseButtonComesBackEveryTickWhileTheRobotStaysInTheZone) 
   Zone(PickupCategory::Car2, {20, 0, 0});
   WalkTo({20, 0, 0});
 
-  m.UsePickupBtnClick();
-  EXPECT_TRUE(m.pickupPanel->ActiveSelf());
-  EXPECT_FALSE(m.usePickupBtn->ActiveSelf());
+  m.pickupOffer.UsePickupBtnClick();
+  EXPECT_TRUE(m.pickupOffer.pickupPanel->ActiveSelf());
+  EXPECT_FALSE(m.pickupOffer.usePickupBtn->ActiveSelf());
   world.Step(kStep);
-  EXPECT_TRUE(m.usePickupBtn->ActiveSelf());
+  EXPECT_TRUE(m.pickupOffer.usePickupBtn->ActiveSelf());
 }
 
 TEST_F(PickupsWorld, ARobotShownAgainInAZoneItLeftHiddenIsOfferedItAfresh) {
@@ -78,11 +78,11 @@ TEST_F(PickupsWorld, ARobotShownAgainInAZoneItLeftHiddenIsOfferedItAfresh) {
   PickupType& zone = Zone(PickupCategory::LeaveVehicle, {20, 0, 0});
   WalkTo({20, 0, 0});
   robot->SetActive(false);
-  m.pickupDescription->SetText("");
+  m.pickupOffer.pickupDescription->SetText("");
   world.Step(kStep);
   robot->SetActive(true);
   Seconds(2 * kStep);
-  EXPECT_EQ(m.pickupDescription->text, zone.description);
+  EXPECT_EQ(m.pickupOffer.pickupDescription->text, zone.description);
 }
 
 TEST_F(PickupsWorld, CallForPickupCallsOnItsFirstFrameAndEveryFourSecondsOfGameTime) {

@@ -1,4 +1,6 @@
-// The switch between the robot and its car.
+#include "game/robot_city/player_bodies.h"
+
+#include "engine/anim/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "game/ads/ads_manager.h"
 #include "game/common/shown.h"
@@ -45,18 +47,55 @@ void RetargetMapToCar(sc::SceneObject* car) {
 
 }  // namespace
 
-sc::SceneObject* MainManager::CarSeatTrigger() const {
+sc::PartRef<PlayerBodies> PlayerBodies::Live() {
+  MainManager* m = MainManager::instance.Get();
+  return m ? sc::PartRef<PlayerBodies>(m, &m->bodies) : nullptr;
+}
+
+void PlayerBodies::Describe(sc::TypeBuilder<PlayerBodies>& t) {
+  t.Group("Bodies and cameras");
+  SC_FIELD(t, MainCarsPrefabs);
+  SC_FIELD(t, defaultCarsTransform);
+  SC_FIELD(t, tpsPlayer);
+  SC_FIELD(t, tpsPlayerCam);
+  SC_FIELD(t, vehicleCam);
+  SC_FIELD(t, carCameraRef);
+  SC_FIELD(t, miniMap);
+  SC_FIELD(t, hudNavigationSystem);
+  SC_FIELD(t, carCanvas);
+  SC_FIELD(t, tpsPlayerCanvas);
+  SC_FIELD(t, tpsPlayerControls);
+  SC_FIELD(t, fadePanel);
+  SC_FIELD(t, spawnedMainCar);
+  SC_FIELD(t, spawnedDefaultCar);
+  SC_FIELD(t, currentState);
+  SC_OP(t, TransformToCar);
+  SC_OP(t, showTpsFromCar);
+  SC_OP(t, ResetTransform);
+  SC_OP(t, EnableCarCanvas);
+  SC_OP(t, EnabletpsPlayerCanvas);
+  SC_OP(t, DisableCanvases);
+  SC_OP(t, fadeIN);
+  SC_OP(t, fadeOUT);
+  SC_OP(t, fadeImageOff);
+}
+
+CityCarController* PlayerBodies::PlayerCar() const {
+  return spawnedMainCar ? spawnedMainCar->GetComponent<CityCarController>() : nullptr;
+}
+
+sc::SceneObject* PlayerBodies::CarSeatTrigger() const {
   if (!spawnedMainCar) return nullptr;
   auto* seat = spawnedMainCar->GetComponent<VehicleLeavespawnPoint>();
   return seat ? seat->VehicleColliderforAgainSitting.Get() : nullptr;
 }
 
-void MainManager::SpawnDisplayCar() {
+void PlayerBodies::SpawnDisplayCar() {
   const int robot = PlayerSelection::selectedPlayerIndex;
   sc::SceneObject* source = CarTemplate(MainCarsPrefabs);
   sc::SceneObject* spot = ObjectAt(defaultCarsTransform, robot);
   if (!source || !spot) return;
-  spawnedDefaultCar = &GetWorld().Instantiate(*source, spot->Position(), spot->Rotation());
+  spawnedDefaultCar = &m_.GetWorld().Instantiate(*source, spot->Position(), spot->Rotation());
   // The parked display car is scenery, not a body of the player's: the map stays on the robot.
   if (auto* map = spawnedDefaultCar->GetComponent<Formini>()) map->IsPlayer = false;
   if (auto* body = spawnedDefaultCar->GetComponent<sc::RigidBody>()) body->SetKinematic(true);
@@ -66,19 +105,19 @@ void MainManager::SpawnDisplayCar() {
 // The one player car is spawned on first use and reused afterwards: later switches only move
 // it. Either way it is put 1 m above the target so it drops onto the road instead of starting
 // inside it.
-void MainManager::PlaceCar(sc::SceneObject& target, bool reuse) {
+void PlayerBodies::PlaceCar(sc::SceneObject& target, bool reuse) {
   const Vec3 drop = target.Position() + Vec3{0, kCarDropHeight, 0};
   if (reuse && spawnedMainCar) {
     spawnedMainCar->SetPositionAndRotation(drop, target.Rotation());
     return;
   }
-  if (spawnedMainCar) GetWorld().Destroy(spawnedMainCar.Get());
+  if (spawnedMainCar) m_.GetWorld().Destroy(spawnedMainCar.Get());
   sc::SceneObject* source = CarTemplate(MainCarsPrefabs);
   if (!source) return;
-  spawnedMainCar = &GetWorld().Instantiate(*source, drop, target.Rotation());
+  spawnedMainCar = &m_.GetWorld().Instantiate(*source, drop, target.Rotation());
 }
 
-void MainManager::DriveCar() {
+void PlayerBodies::DriveCar() {
   SetShown(tpsPlayer, false);
   SetShown(spawnedMainCar, true);
   if (sc::SceneObject* seat = CarSeatTrigger()) seat->SetActive(false);
@@ -87,7 +126,7 @@ void MainManager::DriveCar() {
   RetargetMapToCar(spawnedMainCar.Get());
 }
 
-void MainManager::SwitchCamerasToCar() {
+void PlayerBodies::SwitchCamerasToCar() {
   if (tpsPlayerCam) tpsPlayerCam->SetEnabled(false);
   if (vehicleCam) {
     vehicleCam->SetTarget(spawnedMainCar ? spawnedMainCar->GetComponent<sc::pkg::CarController>()
@@ -97,9 +136,10 @@ void MainManager::SwitchCamerasToCar() {
   EnableCarCanvas();
 }
 
-void MainManager::TransformToCar(bool otherPosition) {
-  sc::SceneObject* target =
-      otherPosition ? ObjectAt(PlayerSpawnPositions, MainMenuManager::LevelNum) : tpsPlayer.Get();
+void PlayerBodies::TransformToCar(bool otherPosition) {
+  sc::SceneObject* target = otherPosition
+                                ? ObjectAt(m_.PlayerSpawnPositions, MainMenuManager::LevelNum)
+                                : tpsPlayer.Get();
   if (currentState == 1) {
     if (otherPosition && target) PlaceCar(*target, true);
     if (sc::SceneObject* seat = CarSeatTrigger()) seat->SetActive(false);
@@ -109,7 +149,7 @@ void MainManager::TransformToCar(bool otherPosition) {
     SetShown(spawnedMainCar, true);
     return;
   }
-  ShowBarOf(coinsText, true);
+  ShowBarOf(m_.coinsText, true);
   SetShown(tpsPlayerCanvas, false);
   fadeIN();
   currentState = 1;
@@ -118,8 +158,8 @@ void MainManager::TransformToCar(bool otherPosition) {
   SwitchCamerasToCar();
 }
 
-void MainManager::TransformToCarFirstScene(sc::SceneObject* transform, bool adcar) {
-  if (spawnedDefaultCar) GetWorld().Destroy(spawnedDefaultCar.Get());
+void PlayerBodies::TransformToCarFirstScene(sc::SceneObject* transform, bool adcar) {
+  if (spawnedDefaultCar) m_.GetWorld().Destroy(spawnedDefaultCar.Get());
   spawnedDefaultCar = nullptr;
   SetShown(tpsPlayerCanvas, false);
   fadeIN();
@@ -129,8 +169,8 @@ void MainManager::TransformToCarFirstScene(sc::SceneObject* transform, bool adca
   SwitchCamerasToCar();
 }
 
-void MainManager::showTpsFromCar(bool ad_call) {
-  if (ad_call) ShowInterstitial();
+void PlayerBodies::showTpsFromCar(bool ad_call) {
+  if (ad_call) m_.ShowInterstitial();
   if (currentState == 0) return;
   fadeIN();
   SetShown(carCanvas, false);
@@ -151,13 +191,44 @@ void MainManager::showTpsFromCar(bool ad_call) {
   if (tpsPlayerCam) tpsPlayerCam->SetEnabled(true);
   EnabletpsPlayerCanvas();
   currentState = 0;
-  ShowBarOf(coinsText, false);
+  ShowBarOf(m_.coinsText, false);
 }
 
-void MainManager::ResetTransform(sc::SceneObject* objTransform) {
+void PlayerBodies::ResetTransform(sc::SceneObject* objTransform) {
   if (!objTransform) return;
   objTransform->SetPositionAndRotation({}, Quat{});
   objTransform->SetLocalScale({1, 1, 1});
 }
+
+void PlayerBodies::EnableCarCanvas() {
+  SetShown(carCanvas, true);
+  SetShown(tpsPlayerCanvas, false);
+}
+
+void PlayerBodies::EnabletpsPlayerCanvas() {
+  SetShown(carCanvas, false);
+  SetShown(tpsPlayerCanvas, true);
+  if (!tpsPlayerCanvas || tpsPlayerCanvas->ChildCount() == 0) return;
+  sc::SceneObject* first = tpsPlayerCanvas->Child(0);
+  if (first->ChildCount() > 0) first->Child(0)->SetActive(true);
+}
+
+void PlayerBodies::DisableCanvases() {
+  SetShown(carCanvas, false);
+  SetShown(tpsPlayerCanvas, false);
+}
+
+void PlayerBodies::Fade(const char* flag) {
+  if (!fadePanel) return;
+  fadePanel->SetActive(true);
+  if (auto* animator = fadePanel->GetComponent<sc::Animator>()) animator->SetBool(flag, true);
+  m_.Invoke("fadeImageOff", kFadeHold);
+}
+
+void PlayerBodies::fadeIN() { Fade("fadeIN"); }
+
+void PlayerBodies::fadeOUT() { Fade("fadeOUT"); }
+
+void PlayerBodies::fadeImageOff() { SetShown(fadePanel, false); }
 
 }  // namespace sc::game

@@ -1,6 +1,5 @@
-// MainManager: the fuel and nitro bars and their refill offers. The game pauses when the car
-// runs out of fuel or of its last nitro charge; a rewarded video refills it and the bar
-// animates from empty to full.
+#include "game/robot_city/fuel_hud.h"
+
 #include <cmath>
 
 #include "game/ads/ads_manager.h"
@@ -19,8 +18,9 @@ constexpr float kFillSnap = 1e-5f;
 
 // The car the offers refill: the car camera's player car, else the spawned one.
 CityCarController* OfferCar(const MainManager& m) {
-  if (m.carCameraRef && m.carCameraRef->playerCar) {
-    if (auto* car = dynamic_cast<CityCarController*>(m.carCameraRef->playerCar.Get())) return car;
+  if (m.bodies.carCameraRef && m.bodies.carCameraRef->playerCar) {
+    if (auto* car = dynamic_cast<CityCarController*>(m.bodies.carCameraRef->playerCar.Get()))
+      return car;
   }
   return m.PlayerCar();
 }
@@ -42,58 +42,93 @@ bool StepBar(float& level, float& fill, float step, const sc::Ref<sc::Image>& ba
 
 }  // namespace
 
+sc::PartRef<FuelHud> FuelHud::Live() {
+  MainManager* m = MainManager::instance.Get();
+  return m ? sc::PartRef<FuelHud>(m, &m->fuelHud) : nullptr;
+}
+
+void FuelHud::Describe(sc::TypeBuilder<FuelHud>& t) {
+  t.Group("Fuel and nitro");
+  SC_FIELD(t, nos);
+  SC_FIELD(t, fuel);
+  SC_FIELD(t, currentFill);
+  SC_FIELD(t, nosbarFill);
+  SC_FIELD(t, fuelbarFill);
+  SC_FIELD(t, NosFiller);
+  SC_FIELD(t, FuelImageFiller);
+  SC_FIELD(t, NosRewardPopUp);
+  SC_FIELD(t, YouGotNosRefill);
+  SC_FIELD(t, FuelFillerWarning);
+  SC_FIELD(t, FuelCompletlyEndrefuleNow);
+  SC_FIELD(t, RewardedPopUpFuel);
+  SC_FIELD(t, YouGotFuelRefill);
+  SC_FIELD(t, refillnewbutton);
+  SC_FIELD(t, gas);
+  SC_FIELD(t, customNosBtn);
+  SC_FIELD(t, blurEffect);
+  SC_FIELD(t, fillSpeed);
+  SC_OP(t, ShowRewardAdToIncreaseNos);
+  SC_OP(t, NoIncreaseNos);
+  SC_OP(t, IncreaseNos);
+  SC_OP(t, okandoffNossRefillPanel);
+  SC_OP(t, ShowRewardAdToIncreaseFuel);
+  SC_OP(t, NoFuelIncrease);
+  SC_OP(t, RefillFuel);
+  SC_OP(t, okandStartEngine);
+}
+
 // Both bars move the same `currentFill`: a refill that starts while the other bar still
 // animates shares that bar's progress.
-void MainManager::AnimateHudBars(float dt) {
+void FuelHud::AnimateHudBars(float dt) {
   const float step = std::fmax(fillSpeed, 0.0f) * dt;
   if (nosbarFill) nosbarFill = StepBar(nos, currentFill, step, NosFiller);
   if (fuelbarFill) fuelbarFill = StepBar(fuel, currentFill, step, FuelImageFiller);
 }
 
-void MainManager::ShowRewardAdToIncreaseNos() {
+void FuelHud::ShowRewardAdToIncreaseNos() {
   if (!AdsManager::instance) return;
-  sc::Ref<MainManager> self(this);
+  sc::Ref<MainManager> self(&m_);
   AdsManager::instance->ShowRewardedAD([self] {
-    if (self) self->IncreaseNos();
+    if (self) self->fuelHud.IncreaseNos();
   });
 }
 
-void MainManager::IncreaseNos() {
+void FuelHud::IncreaseNos() {
   SetShown(NosRewardPopUp, false);
   SetShown(YouGotNosRefill, true);
 }
 
-void MainManager::okandoffNossRefillPanel() {
+void FuelHud::okandoffNossRefillPanel() {
   fillSpeed = 1;
   currentFill = 0;
   nos = kFullLevel;
   nosbarFill = true;
-  if (CityCarController* car = OfferCar(*this)) {
+  if (CityCarController* car = OfferCar(m_)) {
     car->nosCount = kFullNitroCharges;
     car->nitroTank = kFullLevel;
   }
-  GetWorld().Time().SetTimeScale(1);
+  m_.GetWorld().Time().SetTimeScale(1);
   SetShown(YouGotNosRefill, false);
-  if (CityCarController* car = OfferCar(*this)) car->isRewardPopUpShow = false;
+  if (CityCarController* car = OfferCar(m_)) car->isRewardPopUpShow = false;
 }
 
 // The nitro stays empty and the car's offer flag stays set, so the offer does not come back
 // until a refill.
-void MainManager::NoIncreaseNos() {
-  GetWorld().Time().SetTimeScale(1);
+void FuelHud::NoIncreaseNos() {
+  m_.GetWorld().Time().SetTimeScale(1);
   SetShown(NosRewardPopUp, false);
-  ShowInterstitial();
+  m_.ShowInterstitial();
 }
 
-void MainManager::ShowRewardAdToIncreaseFuel() {
+void FuelHud::ShowRewardAdToIncreaseFuel() {
   if (!AdsManager::instance) return;
-  sc::Ref<MainManager> self(this);
+  sc::Ref<MainManager> self(&m_);
   AdsManager::instance->ShowRewardedAD([self] {
-    if (self) self->RefillFuel();
+    if (self) self->fuelHud.RefillFuel();
   });
 }
 
-void MainManager::RefillFuel() {
+void FuelHud::RefillFuel() {
   SetShown(FuelCompletlyEndrefuleNow, false);
   SetShown(FuelFillerWarning, false);
   SetShown(RewardedPopUpFuel, false);
@@ -101,17 +136,17 @@ void MainManager::RefillFuel() {
   SetShown(refillnewbutton, false);
 }
 
-void MainManager::okandStartEngine() {
-  RefillFuelTank(OfferCar(*this));
+void FuelHud::okandStartEngine() {
+  RefillFuelTank(OfferCar(m_));
   SetShown(YouGotFuelRefill, false);
 }
 
-void MainManager::RefillFuelTank(CityCarController* car) {
+void FuelHud::RefillFuelTank(CityCarController* car) {
   fuel = kFullLevel;
   fillSpeed = 1;
   currentFill = 0;
   fuelbarFill = true;
-  GetWorld().Time().SetTimeScale(1);
+  m_.GetWorld().Time().SetTimeScale(1);
   SetShown(FuelFillerWarning, false);
   if (!car) return;
   car->fuelTankCapacity = kFullLevel;
@@ -122,11 +157,11 @@ void MainManager::RefillFuelTank(CityCarController* car) {
 }
 
 // The car stays out of fuel; the HUD button can open the offer again.
-void MainManager::NoFuelIncrease() {
-  GetWorld().Time().SetTimeScale(1);
+void FuelHud::NoFuelIncrease() {
+  m_.GetWorld().Time().SetTimeScale(1);
   SetShown(RewardedPopUpFuel, false);
   SetShown(refillnewbutton, true);
-  ShowInterstitial();
+  m_.ShowInterstitial();
 }
 
 }  // namespace sc::game

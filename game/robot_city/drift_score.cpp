@@ -1,6 +1,5 @@
-// MainManager: the drift score on the car HUD. Every frame of a drift adds a point; each
-// hundred turns into one step of the multiplier, whose text pops up. Display only: nothing
-// here pays or is stored.
+#include "game/robot_city/drift_score.h"
+
 #include "engine/core/format.h"
 #include "game/robot_city/main_manager.h"
 
@@ -14,35 +13,57 @@ constexpr float kPopScale = 1.5f;
 
 }  // namespace
 
-void MainManager::AddDriftingPoints() {
+sc::PartRef<DriftScore> DriftScore::Live() {
+  MainManager* m = MainManager::instance.Get();
+  return m ? sc::PartRef<DriftScore>(m, &m->driftScore) : nullptr;
+}
+
+void DriftScore::Describe(sc::TypeBuilder<DriftScore>& t) {
+  t.Group("Drift score");
+  SC_FIELD(t, DriftParentObj);
+  SC_FIELD(t, drifting_text);
+  SC_FIELD(t, driftFillBar);
+  SC_FIELD(t, driftCountText);
+  SC_FIELD(t, points);
+  SC_FIELD(t, driftCount);
+  SC_FIELD(t, isCheckingPoints);
+  SC_FIELD(t, isScaling);
+  SC_OP(t, AddDriftingPoints);
+  SC_OP(t, UpdateDriftingText);
+  SC_OP(t, UpdateFillBar);
+  SC_OP(t, CheckAndIncrementDriftCount);
+}
+
+void DriftScore::AddDriftingPoints() {
   points += 1;
   UpdateDriftingText(points);
   UpdateFillBar(points);
   CheckAndIncrementDriftCount();
 }
 
-void MainManager::UpdateDriftingText(int value) {
+void DriftScore::UpdateDriftingText(int value) {
   if (drifting_text) drifting_text->SetText(sc::FormatInt(value));
 }
 
-void MainManager::UpdateFillBar(int value) {
+void DriftScore::UpdateFillBar(int value) {
   if (!driftFillBar) return;
   driftFillBar->SetFillAmount(static_cast<float>(value % kPointsPerStep) / kPointsPerStep);
 }
 
-void MainManager::CheckAndIncrementDriftCount() {
-  if (points >= kPointsPerStep && !isCheckingPoints) StartRoutine(IncrementDriftCountCoroutine());
+void DriftScore::CheckAndIncrementDriftCount() {
+  if (points >= kPointsPerStep && !isCheckingPoints)
+    m_.StartRoutine(IncrementDriftCountCoroutine());
 }
 
 // One multiplier step per frame, so a burst of points pops the text once per step.
-sc::Routine MainManager::IncrementDriftCountCoroutine() {
+sc::Routine DriftScore::IncrementDriftCountCoroutine() {
   isCheckingPoints = true;
   while (points >= kPointsPerStep) {
     points -= kPointsPerStep;
     driftCount += 1;
     if (driftCountText) {
       driftCountText->SetText("x" + sc::FormatInt(driftCount));
-      if (!isScaling) StartRoutine(ScalePopUp(&driftCountText->Object()));
+      if (!isScaling) m_.StartRoutine(ScalePopUp(&driftCountText->Object()));
     }
     co_await sc::NextFrame();
   }
@@ -51,7 +72,7 @@ sc::Routine MainManager::IncrementDriftCountCoroutine() {
 
 // Frame-stepped on one timeline: up to the peak by 0.25 s, back to the start by 0.5 s. The
 // frame that crosses each end shows its exact value, so the pop never outlasts 0.5 s.
-sc::Routine MainManager::ScalePopUp(sc::SceneObject* target) {
+sc::Routine DriftScore::ScalePopUp(sc::SceneObject* target) {
   sc::Ref<sc::SceneObject> object(target);
   if (!object) co_return;
   isScaling = true;
@@ -62,7 +83,7 @@ sc::Routine MainManager::ScalePopUp(sc::SceneObject* target) {
   while (elapsed + sc::Clock::kEpsilon < 2 * kPopHalf) {
     co_await sc::NextFrame();
     if (!object) break;
-    elapsed += GetWorld().Time().DeltaTime();
+    elapsed += m_.GetWorld().Time().DeltaTime();
     if (elapsed + sc::Clock::kEpsilon < kPopHalf) {
       object->SetLocalScale(sc::Lerp(from, peak, static_cast<float>(elapsed / kPopHalf)));
     } else if (!peaked) {
