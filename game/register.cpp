@@ -13,6 +13,7 @@
 #include "game/menus/register_menus.h"
 #include "game/robot_city/register_robot_city.h"
 #include "game/shooter/arena/register_arena.h"
+#include "game/shooter/register_shooter.h"
 #include "game/ui_helpers/register_ui_helpers.h"
 #include "packages/register.h"
 
@@ -27,6 +28,7 @@ void RegisterGameTypes(sc::Registry& registry) {
   RegisterRobotCityTypes(registry);
   RegisterArenaTypes(registry);
   RegisterEnemiesTypes(registry);
+  RegisterShooterTypes(registry);
   RegisterEconomyTypes(registry);
   RegisterGangCityTypes(registry);
   RegisterUiHelpersTypes(registry);

@@ -42,6 +42,9 @@ double Mb(int64_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
 
 // The ad service logs a failed load as an error, as it should; when the soak itself set the
 // fill to none, that error is the answer it asked for, not a fault.
+// The solo shooter logs the normal end of its enemy groups as an error.
+bool IsExpectedError(const std::string& text) { return text == "Enemies Being All Spawned!"; }
+
 bool AnswersANoFill(const std::string& text) {
   static const char* const kLoadFailures[] = {
       "Interstitial 1 failed to load: ", "Failed to load Rewarded Video: ",
@@ -89,7 +92,10 @@ SoakWatch::~SoakWatch() {
 }
 
 void SoakWatch::OnLog(const LogLine& line) {
-  if (line.level != LogLevel::Error || !firstError_.empty() || AnswersANoFill(line.text)) return;
+  if (line.level != LogLevel::Error || !firstError_.empty() || AnswersANoFill(line.text) ||
+      IsExpectedError(line.text)) {
+    return;
+  }
   firstError_ = line.text;
 }
 

@@ -132,6 +132,7 @@ inline constexpr PrefKeyInfo kPrefKeys[] = {
     IntKey("TotalScoreStatus").Numbered(),
     // Shooter modes.
     IntKey("haveCoins"),
+    IntKey("PlayerKills"),
     IntKey("MediKitCounter"),
     IntKey("playOnce"),
     IntKey("isAutoFire"),

@@ -26,7 +26,7 @@ class DamageManager : public sc::Component, public sc::pkg::DamageReceiver {
 
  public:
   std::vector<sc::Ref<sc::SceneObject>> Effect;  // destruction effect templates
-  int effectnumber = 0;                           // chosen on creation
+  int effectnumber = 0;                          // chosen on creation
   int HP = 100;
   sc::Ref<sc::pkg::PooledObject> objPool;  // found on creation
   sc::Ref<sc::SceneObject> LatestHit;

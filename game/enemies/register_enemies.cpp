@@ -2,8 +2,11 @@
 
 #include "game/enemies/ai_controller.h"
 #include "game/enemies/ai_health.h"
+#include "game/enemies/damage_indicator.h"
 #include "game/enemies/damage_manager.h"
+#include "game/enemies/di_system.h"
 #include "game/enemies/enemy_health_bar.h"
+#include "game/enemies/reload.h"
 #include "game/enemies/robot_enemy_ai_custom.h"
 
 namespace sc::game {
@@ -15,6 +18,9 @@ void RegisterEnemiesTypes(sc::Registry& registry) {
   registry.Add<AIController>();
   registry.Add<AiTargetAssigner>();
   registry.Add<EnemyHeadshot>();
+  registry.Add<DI_System>();
+  registry.Add<DamageIndicator>();
+  registry.Add<Reload>();
   registry.Add<EnemyHealthBar>();
 }
 

@@ -42,7 +42,7 @@ ArenaFighter* ArenaBot::Nearest() const {
   float bestDistance = 0;
   Vec3 here = Object().Position();
   for (const sc::Ref<ArenaFighter>& t : targets) {
-    if (!t || !t->IsAlive()) continue;
+    if (!t || t.Get() == self_.Get() || !t->IsAlive()) continue;
     float d = Distance(here, t->Object().Position());
     if (!best || d < bestDistance) best = t.Get(), bestDistance = d;
   }

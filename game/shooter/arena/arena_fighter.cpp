@@ -42,7 +42,7 @@ void ArenaFighter::Died() {
   Object().SetActive(false);
   if (isPlayer) {
     if (MyGameManager* manager = MyGameManager::Instance.Get()) manager->ActivateFader();
-  } else {
+  } else if (respawns) {
     Invoke("Respawn", respawnDelay);
   }
 }

@@ -17,11 +17,12 @@
 
 namespace sc::game {
 
-enum class ArenaTeam : std::int32_t { Blue = 0, Red = 1 };
+// None: a fighter of no team, the foe of every other fighter (a free-for-all).
+enum class ArenaTeam : std::int32_t { Blue = 0, Red = 1, None = 2 };
 
 }  // namespace sc::game
 
-SC_ENUM_NAMES(sc::game::ArenaTeam, "Blue", "Red");
+SC_ENUM_NAMES(sc::game::ArenaTeam, "Blue", "Red", "None");
 
 namespace sc::game {
 
@@ -33,6 +34,7 @@ class ArenaFighter : public sc::Component {
   bool isPlayer = false;
   std::vector<sc::Ref<sc::SceneObject>> spawnPoints;
   float respawnDelay = 3;    // scaled s, bots only
+  bool respawns = true;      // off: a dead bot stays down (the shooter's enemies come in groups)
   float chestHeight = 1.2f;  // m above the feet, where shots leave and land
 
   void Awake() override;
@@ -40,6 +42,9 @@ class ArenaFighter : public sc::Component {
   void OnDestroy() override;
 
   bool IsAlive() const;
+  bool IsFoeOf(const ArenaFighter& other) const {
+    return &other != this && (team != other.team || team == ArenaTeam::None);
+  }
   Vec3 Chest() const;
   void Respawn();
 
@@ -48,6 +53,7 @@ class ArenaFighter : public sc::Component {
     SC_FIELD(t, isPlayer);
     SC_FIELD(t, spawnPoints);
     SC_FIELD(t, respawnDelay);
+    SC_FIELD(t, respawns);
     SC_FIELD(t, chestHeight);
     SC_OP(t, Respawn);
   }

@@ -44,16 +44,19 @@ bool ArenaGun::Fire(ArenaFighter& shooter, Vec3 direction) {
     return true;
   }
   ShowTracer(origin, hit.point);
-  ArenaFighter* victim = hit.collider->Object().GetComponentInParent<ArenaFighter>();
-  if (!victim || victim->team == shooter.team || !victim->IsAlive()) return true;
-  if (sc::pkg::Health* health = victim->GetComponent<sc::pkg::Health>()) {
-    sc::pkg::Damage shot;
-    shot.damageValue = damage;
-    shot.damageType = "bullet";
-    shot.hitPosition = hit.point;
-    shot.sender = &shooter.Object();
-    health->TakeDamage(shot);
+  sc::SceneObject& struck = hit.collider->Object();
+  ArenaFighter* victim = struck.GetComponentInParent<ArenaFighter>();
+  if (victim && victim->IsFoeOf(shooter) && victim->IsAlive()) {
+    if (sc::pkg::Health* health = victim->GetComponent<sc::pkg::Health>()) {
+      sc::pkg::Damage shot;
+      shot.damageValue = damage;
+      shot.damageType = "bullet";
+      shot.hitPosition = hit.point;
+      shot.sender = &shooter.Object();
+      health->TakeDamage(shot);
+    }
   }
+  onHitObject.Invoke(struck);
   return true;
 }
 

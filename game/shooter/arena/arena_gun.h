@@ -33,6 +33,9 @@ class ArenaGun : public sc::Component {
   sc::Ref<sc::LineRenderer> tracer;
   float tracerTime = 0.06f;  // s
 
+  // Every shot that meets a collider, with that collider's object, after any damage is dealt.
+  sc::Event<sc::SceneObject&> onHitObject;
+
   void Start() override;
   void Update() override;
 

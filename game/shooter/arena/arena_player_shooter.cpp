@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_service.h"
 #include "engine/scene/runtime_services.h"
 #include "game/shooter/arena/my_game_manager.h"
@@ -28,27 +29,41 @@ void ArenaPlayerShooter::Awake() {
 
 // The crosshair marks the middle of the view, which passes over the player's shoulder: the
 // shot goes from the chest to whatever the view meets beyond the player.
-Vec3 ArenaPlayerShooter::ViewTarget(Vec3 view) const {
+Vec3 ArenaPlayerShooter::ViewTarget(Vec3 view, bool& onEnemy) const {
   SceneObject& eye = aimCamera ? aimCamera->Object() : Object();
   float reach = 60;
   if (ArenaGun* gun = GunInHand(guns)) reach = gun->range;
   Vec3 start = eye.Position() + view * (Dot(self_->Chest() - eye.Position(), view) + kPastPlayer);
   sc::PhysicsHit hit;
-  if (physics_ && physics_->Raycast(start, view, reach, 0xFFFFFFFFu, false, hit)) return hit.point;
-  return start + view * reach;
+  onEnemy = false;
+  if (!physics_ || !physics_->Raycast(start, view, reach, 0xFFFFFFFFu, false, hit)) {
+    return start + view * reach;
+  }
+  const ArenaFighter* under = hit.collider->Object().GetComponentInParent<ArenaFighter>();
+  onEnemy = under && under->IsFoeOf(*self_) && under->IsAlive();
+  return hit.point;
 }
 
 Vec3 ArenaPlayerShooter::AimDirection() const {
+  bool onEnemy = false;
+  return Aim(onEnemy);
+}
+
+// An enemy under the crosshair is shot where the crosshair is (the head, say); the aim help
+// only turns a near miss towards the chest.
+Vec3 ArenaPlayerShooter::Aim(bool& onEnemy) const {
   Vec3 view = aimCamera ? aimCamera->Object().Forward() : Object().Forward();
+  onEnemy = false;
   if (!self_) return view;
-  Vec3 aim = (ViewTarget(view) - self_->Chest()).Normalized();
+  Vec3 aim = (ViewTarget(view, onEnemy) - self_->Chest()).Normalized();
+  if (onEnemy) return aim;
   float bestCos = std::cos(aimAssist * kDegreesToRadians);
   Vec3 best = aim;
   for (const sc::Ref<ArenaFighter>& t : targets) {
     if (!t || !t->IsAlive()) continue;
     Vec3 to = (t->Chest() - self_->Chest()).Normalized();
     float c = Dot(to, aim);
-    if (c > bestCos) bestCos = c, best = to;
+    if (c > bestCos) bestCos = c, best = to, onEnemy = true;
   }
   return best;
 }
@@ -62,8 +77,13 @@ void ArenaPlayerShooter::Update() {
   }
   float turn = (input.GetKey(turnRight_) ? 1.0f : 0.0f) - (input.GetKey(turnLeft_) ? 1.0f : 0.0f);
   if (turn != 0 && aimCamera) aimCamera->AddLookInput({turn * keyTurnSpeed * dt, 0});
-  if (!input.GetButton(fire_) && !input.GetKey(fireKey_)) return;
-  if (ArenaGun* gun = GunInHand(guns)) gun->Fire(*self_, AimDirection());
+  bool held = input.GetButton(fire_) || input.GetKey(fireKey_);
+  if (!held && !autoFire) return;
+  ArenaGun* gun = GunInHand(guns);
+  if (!gun || !gun->Ready()) return;
+  bool onEnemy = false;
+  Vec3 aim = Aim(onEnemy);
+  if (held || onEnemy) gun->Fire(*self_, aim);
 }
 
 }  // namespace sc::game

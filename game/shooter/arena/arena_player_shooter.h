@@ -2,7 +2,8 @@
 // button, the Fire pad) or Space is held, the gun in hand fires along the camera's view,
 // which the crosshair marks; a living enemy of `targets` within aimAssist degrees of the view
 // is aimed at instead, as a phone's shooter helps a thumb. "Q" switches the gun set through
-// the match manager; J and L turn the view for those who play on the keys alone.
+// the match manager; J and L turn the view for those who play on the keys alone. With
+// autoFire set the gun also fires by itself whenever an enemy is in its sights.
 #pragma once
 
 #include <vector>
@@ -28,6 +29,7 @@ class ArenaPlayerShooter : public sc::Component {
   std::vector<sc::Ref<ArenaFighter>> targets;
   float aimAssist = 7;      // degrees
   float keyTurnSpeed = 40;  // look units per second from J and L
+  bool autoFire = false;
 
   void Awake() override;
   void Update() override;
@@ -43,10 +45,12 @@ class ArenaPlayerShooter : public sc::Component {
     SC_FIELD(t, targets);
     SC_FIELD(t, aimAssist);
     SC_FIELD(t, keyTurnSpeed);
+    SC_FIELD(t, autoFire);
   }
 
  private:
-  Vec3 ViewTarget(Vec3 view) const;
+  Vec3 ViewTarget(Vec3 view, bool& onEnemy) const;
+  Vec3 Aim(bool& onEnemy) const;
 
   sc::PhysicsService* physics_ = nullptr;
   sc::InputState* input_ = nullptr;

@@ -21,6 +21,7 @@
 #include "game/register.h"
 #include "game/robot_city/register_robot_city.h"
 #include "game/shooter/arena/register_arena.h"
+#include "game/shooter/register_shooter.h"
 #include "game/ui_helpers/register_ui_helpers.h"
 #include "packages/register.h"
 
@@ -46,6 +47,7 @@ const Subsystem kSubsystems[] = {
     {"robot_city", RegisterRobotCityTypes},
     {"enemies", RegisterEnemiesTypes},
     {"shooter/arena", RegisterArenaTypes},
+    {"shooter", RegisterShooterTypes},
     {"ui_helpers", RegisterUiHelpersTypes},
 };
 

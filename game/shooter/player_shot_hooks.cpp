@@ -1,0 +1,30 @@
+#include "game/shooter/player_shot_hooks.h"
+
+#include "game/enemies/ai_controller.h"
+#include "game/shooter/ui_manager_script.h"
+
+namespace sc::game {
+
+void PlayerShotHooks::Start() {
+  sc::Ref<PlayerShotHooks> self = this;
+  tokens_.clear();
+  for (const sc::Ref<ArenaGun>& gun : guns) {
+    tokens_.push_back(gun ? gun->onHitObject.Subscribe([self](sc::SceneObject& struck) {
+      if (self) self->Struck(struck);
+    })
+                          : 0);
+  }
+}
+
+void PlayerShotHooks::OnDestroy() {
+  for (std::size_t i = 0; i < guns.size() && i < tokens_.size(); ++i) {
+    if (guns[i]) guns[i]->onHitObject.Unsubscribe(tokens_[i]);
+  }
+}
+
+void PlayerShotHooks::Struck(sc::SceneObject& struck) {
+  if (!struck.GetComponent<EnemyHeadshot>()) return;
+  if (UIManagerScript* ui = UIManagerScript::Insatnce.Get()) ui->TriggerHeadshot();
+}
+
+}  // namespace sc::game

@@ -1,0 +1,30 @@
+// PlayerShotHooks: what the player's shots do beyond their damage. A shot that lands on an
+// enemy's head marker (EnemyHeadshot) brings up the headshot banner through the HUD, which
+// counts it; the reload voice line plays through the sound service when a gun reloads.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/core.h"
+#include "game/shooter/arena/arena_gun.h"
+
+namespace sc::game {
+
+class PlayerShotHooks : public sc::Component {
+  SC_COMPONENT(PlayerShotHooks, sc::Component)
+
+ public:
+  std::vector<sc::Ref<ArenaGun>> guns;
+
+  void Start() override;
+  void OnDestroy() override;
+
+  static void Describe(sc::TypeBuilder<PlayerShotHooks>& t) { SC_FIELD(t, guns); }
+
+ private:
+  void Struck(sc::SceneObject& struck);
+
+  std::vector<int> tokens_;
+};
+
+}  // namespace sc::game
