@@ -103,7 +103,7 @@ void CheckOverlaps(const std::vector<UiElement>& list, std::vector<std::string>&
   }
 }
 
-// A banner ad is drawn over the game: a control under it cannot be read or tapped.
+// A banner ad is drawn over the game: a control or a text under it cannot be read or tapped.
 void CheckBanners(const World& world, const std::vector<UiElement>& list, Vec2 screen,
                   std::vector<std::string>& faults) {
   AdNetworkStandIn* ads = FindPlatform(world).ads;
@@ -117,6 +117,13 @@ void CheckBanners(const World& world, const std::vector<UiElement>& list, Vec2 s
     banner.max = ImVec2(r.max.x, r.max.y);
     for (size_t i : LiveControls(list)) {
       if (Overlap(list[i], banner)) faults.push_back(Box(list[i]) + " sits under a banner ad");
+    }
+    for (const UiElement& e : list) {
+      const Text* t = e.object->GetComponent<Text>();
+      if (t && t->IsVisible() && !t->text.empty() && !IsInteractableElement(*e.object) &&
+          Overlap(e, banner)) {
+        faults.push_back(Box(e) + " shows its text under a banner ad");
+      }
     }
   }
 }
