@@ -12,6 +12,7 @@
 #include "game/gang_city/controlles_switcher.h"
 #include "game/gang_city/game_play_missions.h"
 #include "game/register.h"
+#include "tests/support/game_runtime.h"
 
 namespace sc::test {
 
@@ -23,11 +24,7 @@ class GangCityRun {
   std::string error;
 
   explicit GangCityRun(const std::string& contentRoot) {
-    RuntimeConfig config;
-    config.content.root = contentRoot;
-    config.registerTypes = sc::game::RegisterGameTypes;
-    config.installServices = sc::game::InstallGameServices;
-    runtime_ = std::make_unique<Runtime>(std::move(config));
+    runtime_ = MakeGameRuntime(contentRoot);
     if (!runtime_->Start("GangCity")) {
       error = "GangCity did not load";
       return;

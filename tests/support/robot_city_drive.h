@@ -19,6 +19,7 @@
 #include "game/robot_city/main_manager.h"
 #include "game/robot_city/pickup_type.h"
 #include "game/robot_city/timers.h"
+#include "tests/support/game_runtime.h"
 
 namespace sc::test {
 
@@ -33,11 +34,7 @@ class RobotCityDrive {
   std::string error;
 
   explicit RobotCityDrive(const std::string& contentRoot) {
-    RuntimeConfig config;
-    config.content.root = contentRoot;
-    config.registerTypes = sc::game::RegisterGameTypes;
-    config.installServices = sc::game::InstallGameServices;
-    runtime_ = std::make_unique<Runtime>(std::move(config));
+    runtime_ = MakeGameRuntime(contentRoot);
     game::MainMenuManager::LevelNum = 1;
     if (!runtime_->Start("GamePlayNew")) {
       error = "GamePlayNew did not load";

@@ -14,6 +14,7 @@
 #include "game/register.h"
 #include "game/robot_city/main_manager.h"
 #include "game/robot_city/pickup_type.h"
+#include "tests/support/game_runtime.h"
 
 namespace sc::test {
 
@@ -28,11 +29,7 @@ struct EnemyLevel {
   std::string error;
 
   void Load(const std::string& contentRoot) {
-    sc::RuntimeConfig config;
-    config.content.root = contentRoot;
-    config.registerTypes = sc::game::RegisterGameTypes;
-    config.installServices = sc::game::InstallGameServices;
-    runtime = std::make_unique<sc::Runtime>(std::move(config));
+    runtime = MakeGameRuntime(contentRoot);
     sc::game::MainMenuManager::LevelNum = 4;
     if (!runtime->Start("GamePlayNew")) {
       error = "GamePlayNew did not load";

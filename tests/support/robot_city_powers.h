@@ -17,6 +17,7 @@
 #include "game/robot_city/abilities/octopus_power_handler.h"
 #include "game/robot_city/abilities/player_robot.h"
 #include "game/robot_city/abilities/tornado.h"
+#include "tests/support/game_runtime.h"
 
 namespace sc::test {
 
@@ -29,11 +30,7 @@ class RobotCityPowers {
   std::string error;
 
   explicit RobotCityPowers(const std::string& contentRoot) {
-    RuntimeConfig config;
-    config.content.root = contentRoot;
-    config.registerTypes = sc::game::RegisterGameTypes;
-    config.installServices = sc::game::InstallGameServices;
-    runtime_ = std::make_unique<Runtime>(std::move(config));
+    runtime_ = MakeGameRuntime(contentRoot);
     game::MainMenuManager::LevelNum = 1;
     if (!runtime_->Start("GamePlayNew")) {
       error = "GamePlayNew did not load";

@@ -16,6 +16,7 @@
 #include "game/robot_city/abilities/jet_boarding.h"
 #include "game/robot_city/abilities/jet_custom_control.h"
 #include "game/robot_city/abilities/skate_boarder.h"
+#include "tests/support/game_runtime.h"
 
 namespace sc::test {
 
@@ -27,11 +28,7 @@ class RobotCityRides {
   std::string error;
 
   explicit RobotCityRides(const std::string& contentRoot) {
-    RuntimeConfig config;
-    config.content.root = contentRoot;
-    config.registerTypes = sc::game::RegisterGameTypes;
-    config.installServices = sc::game::InstallGameServices;
-    runtime_ = std::make_unique<Runtime>(std::move(config));
+    runtime_ = MakeGameRuntime(contentRoot);
     game::MainMenuManager::LevelNum = 1;
     if (!runtime_->Start("GamePlayNew")) {
       error = "GamePlayNew did not load";

@@ -22,6 +22,7 @@
 #include "game/robot_city/pickup_type.h"
 #include "game/robot_city/timers.h"
 #include "game/robot_city/traffic_car_driver.h"
+#include "tests/support/game_runtime.h"
 
 namespace sc::test {
 
@@ -36,11 +37,7 @@ class RobotCityTraffic {
   std::string error;  // empty when the streets could be brought to life
 
   explicit RobotCityTraffic(const std::string& contentRoot) {
-    RuntimeConfig config;
-    config.content.root = contentRoot;
-    config.registerTypes = game::RegisterGameTypes;
-    config.installServices = game::InstallGameServices;
-    runtime_ = std::make_unique<Runtime>(std::move(config));
+    runtime_ = MakeGameRuntime(contentRoot);
     game::MainMenuManager::LevelNum = 1;
     if (!runtime_->Start("GamePlayNew")) {
       error = "GamePlayNew did not load";

@@ -14,6 +14,7 @@
 #include "game/shooter/arena/arena_bot.h"
 #include "game/shooter/mm_stats_holder.h"
 #include "packages/character_controller/health.h"
+#include "tests/support/game_runtime.h"
 
 namespace sc::test {
 
@@ -27,11 +28,7 @@ struct ShooterMatch {
   std::string error;
 
   void Load(const std::string& contentRoot) {
-    sc::RuntimeConfig config;
-    config.content.root = contentRoot;
-    config.registerTypes = sc::game::RegisterGameTypes;
-    config.installServices = sc::game::InstallGameServices;
-    runtime = std::make_unique<sc::Runtime>(std::move(config));
+    runtime = MakeGameRuntime(contentRoot);
     if (!runtime->Start("ShooterMenu")) {
       error = "ShooterMenu did not load";
       return;
