@@ -6,6 +6,7 @@
 #include "game/common/shown.h"
 #include "game/enemies/di_system.h"
 #include "game/shooter/mm_stats_holder.h"
+#include "game/shooter/shown_number.h"
 #include "game/shooter/solo_mode_handler_script.h"
 #include "game/shooter/sound_handler_script.h"
 #include "game/shooter/ui_manager_script.h"
@@ -17,16 +18,6 @@ namespace {
 constexpr int kSolo = 0;
 constexpr int kTeamDeathmatch = 1;
 constexpr int kFreeForAll = 2;
-
-int ShownNumber(const sc::Text& text) {
-  long long value = 0;
-  for (char c : text.text) {
-    if (c < '0' || c > '9') break;
-    value = value * 10 + (c - '0');
-    if (value > 2000000000) break;
-  }
-  return static_cast<int>(value);
-}
 
 }  // namespace
 

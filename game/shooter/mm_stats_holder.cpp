@@ -3,23 +3,10 @@
 #include "engine/core/format.h"
 #include "engine/scene/runtime_services.h"
 #include "game/common/pref_keys.h"
+#include "game/shooter/shown_number.h"
 #include "game/shooter/sound_handler_script.h"
 
 namespace sc::game {
-
-namespace {
-
-int ShownNumber(const sc::Text& text) {
-  long long value = 0;
-  for (char c : text.text) {
-    if (c < '0' || c > '9') break;
-    value = value * 10 + (c - '0');
-    if (value > 2000000000) break;
-  }
-  return static_cast<int>(value);
-}
-
-}  // namespace
 
 void MMStatsHolder::Awake() {
   if (Instance && Instance.Get() != this) {
