@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the preference file's reader. Besides the sanitizers' checks:
-// every refusal gives a reason, and whatever the reader accepts, written back by the
-// writer, reads back to the same keys and values (floats bit for bit, NaN as NaN).
+// every refusal and every dropped key gives a reason, and whatever the reader accepts, written
+// back by the writer, reads back to the same keys and values (floats bit for bit, NaN as NaN)
+// with nothing dropped.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -35,10 +36,14 @@ bool SameValue(const sc::PrefValue& a, const sc::PrefValue& b) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
   Entries entries;
+  std::vector<sc::DroppedPref> dropped;
   std::string error;
-  if (!sc::ParsePrefsJson(text, entries, error)) {
+  if (!sc::ParsePrefsJson(text, entries, dropped, error)) {
     if (error.empty()) __builtin_trap();
     return 0;
+  }
+  for (const sc::DroppedPref& d : dropped) {
+    if (d.reason.empty()) __builtin_trap();
   }
   std::string written = "{";
   for (size_t n = 0; n < entries.size(); ++n) {
@@ -47,7 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   written += "}";
   Entries back;
-  if (!sc::ParsePrefsJson(written, back, error) || back.size() != entries.size()) {
+  dropped.clear();
+  if (!sc::ParsePrefsJson(written, back, dropped, error) || !dropped.empty() ||
+      back.size() != entries.size()) {
     __builtin_trap();
   }
   for (size_t n = 0; n < entries.size(); ++n) {
