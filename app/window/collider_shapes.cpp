@@ -70,13 +70,14 @@ void AddMesh(const MeshCollider& c, Color color, DrawList& out) {
 
 }  // namespace
 
-bool AddColliderShapes(const SceneObject& o, DrawList& out) {
+bool AddColliderShapes(const SceneObject& o, bool outlineTriggers, DrawList& out) {
   bool added = false;
   Color solid = ColorForName(o.Tag());
   Color wire{solid.r, solid.g, solid.b, 1};
   for (int i = 0; i < o.ComponentCount(); ++i) {
     auto* c = dynamic_cast<const Collider*>(o.ComponentAt(i));
     if (!c || !c->IsActiveAndEnabled()) continue;
+    if (c->IsTrigger() && !outlineTriggers) continue;
     Color color = c->IsTrigger() ? wire : solid;
     if (auto* box = dynamic_cast<const BoxCollider*>(c)) AddBox(*box, color, out);
     if (auto* sphere = dynamic_cast<const SphereCollider*>(c)) AddSphere(*sphere, color, out);

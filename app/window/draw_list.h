@@ -48,6 +48,7 @@ struct DrawList {
   ViewLight light;
   std::vector<DrawItem> items;
   std::vector<LineVertex> lines;  // pairs: each two vertices make one segment
+  bool grid = false;              // the ground grid, a debug aid
 
   void Clear();
   void AddShape(ShapeKind shape, Vec3 position, Quat rotation, Vec3 size, Color color);

@@ -196,7 +196,7 @@ void GlRenderer::Draw(const DrawList& list, int width, int height, int shakeX, i
     glBindVertexArray(mesh.vao);
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
   }
-  DrawLines(gridVao_, gridCount_, viewProjection);
+  if (list.grid) DrawLines(gridVao_, gridCount_, viewProjection);
   StreamLines(list.lines);
   DrawLines(lineVao_, static_cast<GLsizei>(list.lines.size()), viewProjection);
   glBindVertexArray(0);

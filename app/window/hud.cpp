@@ -13,7 +13,9 @@ void Hud::Tick(double realSeconds) {
   smoothedMs_ = smoothedMs_ <= 0 ? ms : smoothedMs_ * 0.9 + ms * 0.1;
 }
 
-void Hud::Draw(long gameFrames, bool showMapping) const {
+void Hud::Draw(long gameFrames, bool showFrameTime, bool showMapping) const {
+  if (showMapping) DrawMapping();
+  if (!showFrameTime) return;
   char text[96];
   double fps = smoothedMs_ > 0 ? 1000.0 / smoothedMs_ : 0;
   std::snprintf(text, sizeof text, "%.1f ms  %.0f fps  frame %ld", smoothedMs_, fps, gameFrames);
@@ -24,7 +26,6 @@ void Hud::Draw(long gameFrames, bool showMapping) const {
   draw->AddRectFilled(ImVec2(at.x - 6, at.y - 3), ImVec2(at.x + size.x + 6, at.y + size.y + 3),
                       IM_COL32(0, 0, 0, 150), 4);
   draw->AddText(at, IM_COL32(230, 230, 230, 255), text);
-  if (showMapping) DrawMapping();
 }
 
 void Hud::DrawMapping() const {

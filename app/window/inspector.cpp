@@ -37,6 +37,7 @@ void Inspector::Draw(float width, float height) {
     if (ImGui::BeginTabItem("Scene")) {
       ImGui::Text("Scene %s, frame %lld", rt_.Scenes().ActiveSceneName().c_str(),
                   static_cast<long long>(rt_.GetWorld().Time().FrameCount()));
+      ImGui::Checkbox("Debug drawing (triggers, axes, grid, frame time)", &debugDrawing_);
       ImGui::BeginChild("tree", ImVec2(0, ImGui::GetContentRegionAvail().y * 0.4f), true);
       for (SceneObject* r : rt_.GetWorld().Roots()) {
         if (r->IsInScene()) DrawTree(*r);

@@ -26,6 +26,9 @@ class Inspector {
   void RememberLog(const std::string& line);
   // The mouse was over the inspector in the last Draw.
   bool PointerOver() const { return pointerOver_; }
+  // The player turned debug drawing on (trigger outlines, axis crosses, the ground grid,
+  // the frame time); off until then.
+  bool DebugDrawing() const { return debugDrawing_; }
 
  private:
   void DrawTree(SceneObject& o);
@@ -45,6 +48,7 @@ class Inspector {
   std::deque<std::string> log_;
   std::vector<const FieldInfo*> fields_;
   bool pointerOver_ = false;
+  bool debugDrawing_ = false;
 };
 
 }  // namespace sc::app

@@ -6,6 +6,8 @@
 namespace sc::app {
 namespace {
 
+constexpr float kHueSpan = 0.69f;
+
 Color FromHsv(float h, float s, float v) {
   float c = v * s;
   float hp = h * 6;
@@ -43,7 +45,8 @@ Color ColorForName(std::string_view name) {
     h ^= static_cast<unsigned char>(ch);
     h *= 16777619u;
   }
-  float hue = static_cast<float>(h & 0xffff) / 65536.0f;
+  // 0 .. 0.69 of the wheel: red through yellow, green and blue to blue-violet, never magenta.
+  float hue = static_cast<float>(h & 0xffff) / 65536.0f * kHueSpan;
   float sat = 0.3f + 0.3f * static_cast<float>((h >> 16) & 0xff) / 255.0f;
   float val = 0.7f + 0.25f * static_cast<float>((h >> 24) & 0xff) / 255.0f;
   return FromHsv(hue, sat, val);

@@ -11,8 +11,9 @@ namespace {
 
 constexpr double kShakeSeconds = 0.35;
 constexpr float kShakePixels = 7;
-// Banner sizes are density-independent pixels; a 720-pixel-high phone shows two pixels each.
-constexpr float kPixelsPerDp = 2;
+// Banner sizes are density-independent pixels, drawn one screen point each: a 320 × 50
+// banner covers 320 × 50 points of the window, as it covers that share of a phone.
+constexpr float kPointsPerDp = 1;
 
 constexpr ImGuiWindowFlags kDialogFlags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                                           ImGuiWindowFlags_NoCollapse |
@@ -117,7 +118,7 @@ void PlatformOverlay::DrawBanners(float width, float height) {
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
                    ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoSavedSettings |
                    ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing);
-  float scale = std::min(width / 1280.0f, height / 720.0f) * kPixelsPerDp;
+  const float scale = kPointsPerDp;
   ImDrawList* draw = ImGui::GetWindowDrawList();
   for (const auto& b : banners_) {
     AdPixelSize dp = BannerPixelSize(b.size);
@@ -125,11 +126,10 @@ void PlatformOverlay::DrawBanners(float width, float height) {
     ImVec2 at = BannerCorner(b.position, width, height, bw, bh);
     draw->AddRectFilled(at, ImVec2(at.x + bw, at.y + bh), IM_COL32(250, 250, 245, 235));
     draw->AddRect(at, ImVec2(at.x + bw, at.y + bh), IM_COL32(60, 60, 60, 255));
-    std::string_view size = BannerSizeName(b.size), where = BannerPositionName(b.position);
-    char label[96];
-    std::snprintf(label, sizeof label, "Ad banner %.*s, %.*s", static_cast<int>(size.size()),
-                  size.data(), static_cast<int>(where.size()), where.data());
-    draw->AddText(ImVec2(at.x + 8, at.y + 6), IM_COL32(40, 40, 40, 255), label);
+    // A stand-in for the network's creative: the word "Ad", as a real banner's badge.
+    ImVec2 badge = ImGui::CalcTextSize("Ad");
+    draw->AddText(ImVec2(at.x + (bw - badge.x) * 0.5f, at.y + (bh - badge.y) * 0.5f),
+                  IM_COL32(90, 90, 90, 255), "Ad");
   }
   ImGui::End();
 }
@@ -155,9 +155,6 @@ void PlatformOverlay::DrawFullScreenAd(float width, float height) {
   ImVec2 size = font->CalcTextSizeA(big, 1e9f, 0, title);
   draw->AddText(font, big, ImVec2((width - size.x) * 0.5f, height * 0.35f),
                 IM_COL32(240, 240, 240, 255), title);
-  std::string_view unit = showing->unitId;
-  draw->AddText(ImVec2(20, height - 30), IM_COL32(150, 150, 160, 255), unit.data(),
-                unit.data() + unit.size());
   DrawAdButtons(showing->format, now - adShownAt_, width, height);
   ImGui::End();
 }

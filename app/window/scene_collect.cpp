@@ -89,6 +89,7 @@ void UseLight(const Light& l, DrawList& out) {
 struct Visit {
   DrawList& out;
   std::vector<Renderer*>& renderers;
+  bool debug = false;
   bool haveCamera = false;
   bool haveLight = false;
 
@@ -100,7 +101,7 @@ struct Visit {
       if (r->IsVisible()) AddRenderer(*r, out), drew = true;
     }
     // A collider under a visible renderer would only fight it for the same pixels.
-    if (!drew) drew = AddColliderShapes(o, out);
+    if (!drew) drew = AddColliderShapes(o, debug, out);
     if (auto* l = o.GetComponent<LineRenderer>(); l && l->IsActiveAndEnabled()) {
       AddLineRenderer(*l, out);
       drew = true;
@@ -115,7 +116,7 @@ struct Visit {
       haveLight = true;
     }
     // UI objects live on the canvas, not in the world: no cross for them.
-    if (!drew && !o.GetComponent<RectTransform>() && !o.GetComponent<Canvas>()) {
+    if (debug && !drew && !o.GetComponent<RectTransform>() && !o.GetComponent<Canvas>()) {
       AddAxisCross(o, out);
     }
   }
@@ -139,7 +140,8 @@ void ApplyQuality(int level, ViewLight& light) {
 
 void SceneCollector::Collect(const World& world, DrawList& out) {
   out.Clear();
-  Visit visit{out, renderers_};
+  out.grid = debug_;
+  Visit visit{out, renderers_, debug_};
   world.ForEachObject(visit, false);
   if (const Device* device = world.GetService<Device>())
     ApplyQuality(device->QualityLevel(), out.light);

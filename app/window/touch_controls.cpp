@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kStickX = 160, kStickY = 160;  // reference units from the bottom-left corner
 constexpr float kStickRadius = 95, kKnobRadius = 42;
+constexpr float kLookWidth = 360, kLookHeight = 260, kLookMargin = 40;  // reference units
 const ImU32 kBase = IM_COL32(255, 255, 255, 45);
 const ImU32 kRing = IM_COL32(255, 255, 255, 110);
 const ImU32 kKnob = IM_COL32(255, 255, 255, 150);
@@ -24,13 +25,66 @@ bool HoldArea(const char* id, ImVec2 centre, float radius) {
 
 }  // namespace
 
-void TouchControls::Draw(float width, float height) {
+void TouchControls::Draw(float width, float height, const OnScreenControls* wanted) {
   pointerOver_ = false;
-  if (!visible_) return;
+  Choose(wanted);
+  ReleaseHidden();
+  if (!wanted) return;
   float scale = std::min(width / 1280.0f, height / 720.0f);
   ImDrawList& draw = *ImGui::GetWindowDrawList();
-  DrawStick(draw, scale, height);
-  for (Pad& p : pads_) DrawPad(draw, p, scale, width, height);
+  if (lookShown_) DrawLookPad(draw, scale, width, height);
+  if (stickShown_) DrawStick(draw, scale, height);
+  for (Pad& p : pads_) {
+    if (p.shown) DrawPad(draw, p, scale, width, height);
+  }
+}
+
+void TouchControls::Choose(const OnScreenControls* wanted) {
+  if (!wanted) {
+    chosenFor_ = nullptr;
+    stickShown_ = lookShown_ = false;
+    for (Pad& p : pads_) p.shown = false;
+    return;
+  }
+  stickShown_ = wanted->stick;
+  lookShown_ = wanted->lookPad;
+  if (wanted == chosenFor_ && wanted->buttons.size() == chosenCount_) return;
+  chosenFor_ = wanted;
+  chosenCount_ = wanted->buttons.size();
+  for (Pad& p : pads_) {
+    p.shown =
+        std::find(wanted->buttons.begin(), wanted->buttons.end(), p.input) != wanted->buttons.end();
+  }
+}
+
+// A control that goes away while held must not leave its input stuck down.
+void TouchControls::ReleaseHidden() {
+  if (!stickShown_ && stickHeld_) {
+    mapper_.SetStick(0, 0);
+    stickHeld_ = false;
+  }
+  for (Pad& p : pads_) {
+    if (p.shown || !p.held) continue;
+    mapper_.Sink().SetButton(*p.channel, false);
+    p.held = false;
+  }
+}
+
+void TouchControls::DrawLookPad(ImDrawList& draw, float scale, float width, float height) {
+  // Drawn only: a drag outside the UI already turns the view, so the pad takes no input.
+  // The bottom-right corner, where a right thumb rests; buttons, when shown, sit on top.
+  ImVec2 a(width - kLookWidth * scale - kLookMargin * scale,
+           height - kLookHeight * scale - kLookMargin * scale);
+  ImVec2 b(width - kLookMargin * scale, height - kLookMargin * scale);
+  float r = 18 * scale;
+  draw.AddRectFilled(a, b, IM_COL32(255, 255, 255, 22), r);
+  draw.AddRect(a, b, IM_COL32(255, 255, 255, 70), r, 0, 1.5f * scale);
+  ImFont* font = ImGui::GetFont();
+  float size = std::max(13.0f, 18 * scale);
+  const char* label = "LOOK";
+  ImVec2 text = font->CalcTextSizeA(size, 1e9f, 0, label);
+  draw.AddText(font, size, ImVec2((a.x + b.x - text.x) * 0.5f, (a.y + b.y - text.y) * 0.5f),
+               IM_COL32(255, 255, 255, 120), label);
 }
 
 void TouchControls::DrawStick(ImDrawList& draw, float scale, float height) {

@@ -1,10 +1,13 @@
 #include "app/window/ui_canvas.h"
 
-#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/log.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/on_screen_controls.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -13,40 +16,56 @@
 namespace sc::app {
 namespace {
 
-bool HasCanvasAbove(const SceneObject& o) {
-  for (const SceneObject* p = o.Parent(); p; p = p->Parent()) {
-    if (p->GetComponent<Canvas>()) return true;
-  }
-  return false;
+bool StopsTaps(const SceneObject& o) {
+  if (!GroupsAllowRaycasts(o)) return false;
+  const Graphic* g = o.GetComponent<Graphic>();
+  if (g && g->IsVisible() && g->raycastTarget) return true;
+  return IsInteractableElement(o);
+}
+
+UiTheme LoadTheme(const Runtime& rt) {
+  UiTheme theme;
+  std::string error;
+  std::string path =
+      (std::filesystem::path(rt.Config().content.root) / "ui" / "theme.json").string();
+  if (!LoadUiTheme(path, theme, error)) Log::Warning(error + "; the default look is used");
+  return theme;
 }
 
 }  // namespace
 
 UiCanvasLayer::UiCanvasLayer(Runtime& runtime, InputSink& sink, const UiFonts& fonts)
-    : rt_(runtime), graphics_(fonts), controls_(sink), hold_(sink) {}
-
-void UiCanvasLayer::CollectCanvases() {
-  canvases_.clear();
-  rt_.GetWorld().ForEachObject(
-      [&](SceneObject& o) {
-        Canvas* c = o.GetComponent<Canvas>();
-        if (!c || !c->IsActiveAndEnabled()) return;
-        if (c->renderMode == CanvasRenderMode::WorldSpace || HasCanvasAbove(o)) return;
-        canvases_.push_back(c);
-      },
-      false);
-  std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortingOrder < b->sortingOrder;
-  });
-}
+    : rt_(runtime),
+      theme_(LoadTheme(runtime)),
+      graphics_(fonts, theme_),
+      controls_(sink, theme_),
+      hold_(sink) {}
 
 void UiCanvasLayer::Draw(Vec2 screen) {
   pointerOverUi_ = false;
-  CollectCanvases();
+  layout_.Collect(rt_.GetWorld(), screen, elements_);
+  // While the mouse is held, the control it went down on keeps it (a slider dragged past
+  // its ends, a field being typed into), wherever the pointer is now.
+  const SceneObject* under = PressTarget();
+  bool held =
+      ImGui::IsMouseDown(ImGuiMouseButton_Left) && !ImGui::IsMouseClicked(ImGuiMouseButton_Left);
+  if (!held) target_ = under;
   draw_ = ImGui::GetWindowDrawList();
   hold_.BeginFrame();
-  for (const Canvas* c : canvases_) DrawCanvas(*c, screen);
+  for (const UiElement& e : elements_) DrawElement(*e.object, e);
   hold_.EndFrame(ImGui::IsMouseDown(ImGuiMouseButton_Left));
+}
+
+const SceneObject* UiCanvasLayer::PressTarget() {
+  for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) {
+    if (!it->Hovered() || !StopsTaps(*it->object)) continue;
+    pointerOverUi_ = true;
+    for (const SceneObject* o = it->object; o; o = o->Parent()) {
+      if (IsInteractableElement(*o)) return o;
+    }
+    return nullptr;
+  }
+  return nullptr;
 }
 
 void BeginGameLayer(Vec2 screen) {
@@ -66,46 +85,27 @@ void EndGameLayer() {
   ImGui::PopStyleVar(2);
 }
 
-void UiCanvasLayer::DrawCanvas(const Canvas& canvas, Vec2 screen) {
-  float scale = canvas.ScaleFactor(screen);
-  if (scale <= 0) return;
-  Vec2 size = canvas.CanvasSize(screen);
-  CanvasToScreen map{scale, 0, -scale, screen.y};
-  UiRect whole{{0, 0}, size};
-  DrawTree(canvas.Object(), whole, map);
-}
-
-void UiCanvasLayer::DrawTree(SceneObject& o, const UiRect& parentRect, const CanvasToScreen& map) {
-  if (!o.ActiveInHierarchy()) return;
-  const RectTransform* rt = o.GetComponent<RectTransform>();
-  UiRect rect = rt ? rt->RectIn(parentRect) : parentRect;
-  CanvasToScreen mine = map;
-  Vec3 s = o.LocalScale();
-  if (rt && (s.x != 1 || s.y != 1)) mine = map.ScaledAbout(rt->PivotIn(parentRect), {s.x, s.y});
-  if (s.x == 0 || s.y == 0) return;  // squashed flat: nothing of it shows
-  UiElement e;
-  e.object = &o;
-  e.rect = rect;
-  ImVec2 a = mine.Map(rect.min), b = mine.Map(rect.Max());
-  e.min = ImVec2(std::min(a.x, b.x), std::min(a.y, b.y));
-  e.max = ImVec2(std::max(a.x, b.x), std::max(a.y, b.y));
-  e.alpha = EffectiveAlpha(o);
-  e.pixelsPerUnit = mine.PixelsPerUnit();
-  // An element without a RectTransform fills its parent's rectangle.
-  if (e.alpha > 0) DrawElement(o, e);
-  for (SceneObject* child : o.Children()) DrawTree(*child, rect, mine);
-}
-
 void UiCanvasLayer::DrawElement(SceneObject& o, const UiElement& e) {
-  bool raycasts = GroupsAllowRaycasts(o);
   if (auto* image = o.GetComponent<Image>(); image && image->IsVisible()) {
     graphics_.DrawImage(*draw_, *image, e);
-    if (raycasts && image->raycastTarget && e.Hovered()) pointerOverUi_ = true;
+  }
+  if (auto* panel = o.GetComponent<ModalPanel>(); panel && panel->titleBarHeight > 0) {
+    graphics_.DrawTitleBar(*draw_, e, panel->titleBarHeight);
   }
   if (auto* text = o.GetComponent<Text>(); text && text->IsVisible()) {
     graphics_.DrawText(*draw_, *text, e);
   }
-  if (!raycasts) return;
+  if (!GroupsAllowRaycasts(o)) return;
+  // Controls the pointer cannot reach are drawn but take nothing: a disabled ImGui item
+  // claims no hover, so the one control that is reachable gets the press.
+  auto* field = o.GetComponent<InputField>();
+  bool reachable = target_ == &o || (field && controls_.IsEditing(*field));
+  if (!reachable) ImGui::BeginDisabled();
+  DoControls(o, e);
+  if (!reachable) ImGui::EndDisabled();
+}
+
+void UiCanvasLayer::DoControls(SceneObject& o, const UiElement& e) {
   bool took = false;
   bool pressed = false;
   auto* hold = o.GetComponent<PointerEvents>();

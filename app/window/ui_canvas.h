@@ -1,9 +1,8 @@
-// The game's UI model drawn with ImGui over the 3D view: every active screen-space canvas
-// in sortingOrder, scaled to the window from its reference resolution (1280 × 720 by
-// default), its elements in hierarchy order (later siblings on top) with their rectangles,
-// own scale about their pivot, canvas-group alpha and active flags. An element without a
-// RectTransform fills its parent's rectangle. Rotations of UI elements are not drawn.
-// World-space canvases are left out.
+// The game's UI model drawn with ImGui over the 3D view, element by element as UiLayout
+// places them (ui_layout.h). A tap goes where it would on a phone: to the topmost element
+// under the pointer that stops taps (a raycast-target graphic or a control), and from there
+// to the first control at or above it; controls under a panel are not reached through it.
+// The look comes from the content's theme file, ui/theme.json (ui_theme.h).
 #pragma once
 
 #include <vector>
@@ -14,6 +13,8 @@
 #include "app/window/ui_controls.h"
 #include "app/window/ui_element.h"
 #include "app/window/ui_graphics.h"
+#include "app/window/ui_layout.h"
+#include "app/window/ui_theme.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/canvas.h"
 
@@ -31,17 +32,20 @@ class UiCanvasLayer {
   void ReleasePointer() { hold_.Release(); }
 
  private:
-  void CollectCanvases();
-  void DrawCanvas(const Canvas& canvas, Vec2 screen);
-  void DrawTree(SceneObject& o, const UiRect& parentRect, const CanvasToScreen& map);
+  // The control the pointer would reach now, or null.
+  const SceneObject* PressTarget();
   void DrawElement(SceneObject& o, const UiElement& e);
+  void DoControls(SceneObject& o, const UiElement& e);
 
   Runtime& rt_;
+  UiTheme theme_;  // before the parts that draw with it
   UiGraphics graphics_;
   UiControls controls_;
   PointerHold hold_;
   ImDrawList* draw_ = nullptr;
-  std::vector<Canvas*> canvases_;
+  UiLayout layout_;
+  std::vector<UiElement> elements_;
+  const SceneObject* target_ = nullptr;
   bool pointerOverUi_ = false;
 };
 

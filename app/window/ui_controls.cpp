@@ -22,8 +22,9 @@ bool ItemOver(const UiElement& e, const void* id) {
 
 }  // namespace
 
-void UiControls::Dim(ImDrawList& draw, const UiElement& e) {
-  draw.AddRectFilled(e.min, e.max, IM_COL32(40, 40, 40, static_cast<int>(140 * e.alpha)));
+void UiControls::Dim(ImDrawList& draw, const UiElement& e) const {
+  draw.AddRectFilled(e.min, e.max, ToImColor(theme_.disabledTint, e.alpha),
+                     FaceRounding(e, theme_.cornerRadius));
 }
 
 void UiControls::RecordCall(const SceneObject& o, const char* type, const char* op,
@@ -37,8 +38,8 @@ bool UiControls::DoButton(ImDrawList& draw, Button& button, const UiElement& e) 
   buttonPressed_ = false;
   // A button with no graphic of its own would be invisible: give it a plain face.
   if (!button.GetComponent<Graphic>()) {
-    draw.AddRectFilled(e.min, e.max, ToImColor({0.85f, 0.87f, 0.9f, 0.35f}, e.alpha), 6);
-    draw.AddRect(e.min, e.max, ToImColor({1, 1, 1, 0.8f}, e.alpha), 6, 0, 1.5f);
+    draw.AddRectFilled(e.min, e.max, ToImColor(theme_.buttonFace, e.alpha),
+                       FaceRounding(e, theme_.cornerRadius));
   }
   if (!button.IsInteractable()) {
     Dim(draw, e);
@@ -47,9 +48,11 @@ bool UiControls::DoButton(ImDrawList& draw, Button& button, const UiElement& e) 
   bool clicked = ItemOver(e, &button);
   buttonPressed_ = ImGui::IsItemActivated();
   if (ImGui::IsItemActive()) {
-    draw.AddRectFilled(e.min, e.max, IM_COL32(0, 0, 0, 60));
+    draw.AddRectFilled(e.min, e.max, ToImColor(theme_.pressedTint, e.alpha),
+                       FaceRounding(e, theme_.cornerRadius));
   } else if (ImGui::IsItemHovered()) {
-    draw.AddRectFilled(e.min, e.max, IM_COL32(255, 255, 255, 40));
+    draw.AddRectFilled(e.min, e.max, ToImColor(theme_.hoverTint, e.alpha),
+                       FaceRounding(e, theme_.cornerRadius));
   }
   if (clicked) ScriptDriver::ClickButton(sink_, button);
   return ImGui::IsItemHovered() || ImGui::IsItemActive();

@@ -11,6 +11,7 @@
 
 #include "app/window/input_sink.h"
 #include "app/window/ui_element.h"
+#include "app/window/ui_theme.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/pointer_events.h"
@@ -23,7 +24,8 @@ class UiGraphics;
 
 class UiControls {
  public:
-  explicit UiControls(InputSink& sink) : sink_(sink) {}
+  // The theme must outlive the controls.
+  UiControls(InputSink& sink, const UiTheme& theme) : sink_(sink), theme_(theme) {}
 
   // Each returns true when the control took the mouse this frame (hovered or held).
   bool DoButton(ImDrawList& draw, Button& button, const UiElement& e);
@@ -36,12 +38,15 @@ class UiControls {
   // Whether the mouse went down on the button of the last DoButton call this frame (a
   // Button with PointerEvents takes both its click and the hold through one item).
   bool ButtonPressed() const { return buttonPressed_; }
+  // The player is typing into this field (it keeps the keys wherever the pointer goes).
+  bool IsEditing(const InputField& field) const { return editing_ == &field; }
 
  private:
-  static void Dim(ImDrawList& draw, const UiElement& e);
+  void Dim(ImDrawList& draw, const UiElement& e) const;
   void RecordCall(const SceneObject& o, const char* type, const char* op, const std::string& arg);
 
   InputSink& sink_;
+  const UiTheme& theme_;
   const InputField* editing_ = nullptr;  // the field whose text the player is typing
   std::string editText_;
   bool buttonPressed_ = false;

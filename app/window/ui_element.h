@@ -30,6 +30,19 @@ struct UiElement {
   bool Hovered() const { return ImGui::IsMouseHoveringRect(min, max, false); }
 };
 
+// Corner rounding in pixels for a face: `cornerRadius` canvas units, but none for thin
+// strips (bars and lines) or a face that fills the screen (its corners are the screen's).
+inline float FaceRounding(const UiElement& e, float cornerRadius) {
+  float w = e.max.x - e.min.x, h = e.max.y - e.min.y;
+  float smaller = w < h ? w : h;
+  ImVec2 screen = ImGui::GetIO().DisplaySize;
+  bool fills = e.min.x <= 0.5f && e.min.y <= 0.5f && e.max.x >= screen.x - 0.5f &&
+               e.max.y >= screen.y - 0.5f;
+  if (smaller < 12 || fills) return 0;
+  float r = cornerRadius * e.pixelsPerUnit;
+  return r < smaller * 0.2f ? r : smaller * 0.2f;
+}
+
 inline ImU32 ToImColor(Color c, float alpha) {
   return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a * alpha));
 }

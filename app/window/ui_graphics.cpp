@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "app/window/ui_fill.h"
+#include "app/window/ui_icons.h"
 
 namespace sc::app {
 namespace {
-
-constexpr float kSpriteLabelMinPixels = 24;  // smaller images carry no name
 
 ImFont* FontOr(ImFont* f) { return f ? f : ImGui::GetFont(); }
 
@@ -31,8 +30,16 @@ void UiGraphics::DrawLabel(ImDrawList& draw, const char* text, ImVec2 min, ImVec
 
 void UiGraphics::DrawImage(ImDrawList& draw, const Image& image, const UiElement& e) {
   ImU32 tint = ToImColor(image.color, e.alpha);
-  if (image.type != ImageType::Filled) {
-    draw.AddRectFilled(e.min, e.max, tint);
+  if (IconShape icon = IconFor(image.sprite); icon != IconShape::None) {
+    DrawIcon(draw, icon, e.min, e.max, tint);
+  } else if (image.type != ImageType::Filled) {
+    // No sprite art ships with the game: every image is a plain face in its tint, with
+    // rounded corners and a faint rim so panels and buttons read as shapes, not holes.
+    float rounding = FaceRounding(e, theme_.cornerRadius);
+    draw.AddRectFilled(e.min, e.max, tint, rounding);
+    if (image.color.a >= 0.5f && rounding > 0 && theme_.rimAlpha > 0) {
+      draw.AddRect(e.min, e.max, ToImColor({1, 1, 1, theme_.rimAlpha}, e.alpha), rounding, 0, 1);
+    }
   } else if (image.fillMethod == FillMethod::Horizontal ||
              image.fillMethod == FillMethod::Vertical) {
     UiRect part = LinearFillRect(e.rect, image.fillMethod, image.fillOrigin, image.fillAmount);
@@ -44,15 +51,12 @@ void UiGraphics::DrawImage(ImDrawList& draw, const Image& image, const UiElement
   } else {
     DrawRadial(draw, image, e, tint);
   }
-  // The sprite's name, small in the corner, so labels on top of the image stay readable.
-  float h = e.max.y - e.min.y;
-  if (!image.sprite.empty() && h >= kSpriteLabelMinPixels) {
-    Color ink = image.color.r + image.color.g + image.color.b > 1.5f ? Color{0, 0, 0, 0.5f}
-                                                                     : Color{1, 1, 1, 0.5f};
-    ImVec4 clip(e.min.x, e.min.y, e.max.x, e.max.y);
-    draw.AddText(FontOr(fonts_.regular), 11, ImVec2(e.min.x + 3, e.min.y + 2),
-                 ToImColor(ink, e.alpha), image.sprite.c_str(), nullptr, 0, &clip);
-  }
+}
+
+void UiGraphics::DrawTitleBar(ImDrawList& draw, const UiElement& e, float height) const {
+  float bottom = std::min(e.max.y, e.min.y + height * e.pixelsPerUnit);
+  draw.AddRectFilled(e.min, ImVec2(e.max.x, bottom), ToImColor(theme_.titleBar, e.alpha),
+                     FaceRounding(e, theme_.cornerRadius), ImDrawFlags_RoundCornersTop);
 }
 
 void UiGraphics::DrawRadial(ImDrawList& draw, const Image& image, const UiElement& e, ImU32 color) {
@@ -75,7 +79,9 @@ void UiGraphics::DrawText(ImDrawList& draw, const Text& text, const UiElement& e
   TextLayoutInput in;
   in.runs = &runs;
   in.scale = e.pixelsPerUnit;
-  in.baseSize = static_cast<float>(text.fontSize) * e.pixelsPerUnit;
+  // A phone's small screen scales the layout down; text stays at a size that reads.
+  in.minSize = theme_.minTextPoints;
+  in.baseSize = std::max(static_cast<float>(text.fontSize) * e.pixelsPerUnit, in.minSize);
   in.width = e.max.x - e.min.x;
   in.height = e.max.y - e.min.y;
   in.alignment = text.alignment;

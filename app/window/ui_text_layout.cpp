@@ -119,6 +119,7 @@ void LayoutText(const TextLayoutInput& in, const MeasureText& measure, std::vect
   for (size_t r = 0; r < in.runs->size(); ++r) {
     const TextRun& run = (*in.runs)[r];
     float size = run.size > 0 ? static_cast<float>(run.size) * in.scale : in.baseSize;
+    size = std::max(size, in.minSize);
     lastSize = size;
     const std::string& t = run.text;
     size_t i = 0;

@@ -25,6 +25,7 @@ using MeasureText = std::function<float(std::string_view text, float size, bool 
 struct TextLayoutInput {
   const std::vector<TextRun>* runs = nullptr;
   float baseSize = 14;  // pixels, for runs without their own size
+  float minSize = 0;    // pixels: no run is laid out smaller
   float scale = 1;      // pixels per canvas unit (run sizes are canvas units)
   float width = 0;      // the rectangle, pixels
   float height = 0;

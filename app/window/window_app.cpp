@@ -45,6 +45,7 @@ WindowApp::WindowApp(const Options& options, RuntimeConfig config)
 
 WindowApp::~WindowApp() {
   if (logSink_ >= 0) Log::RemoveSink(logSink_);
+  Log::SetConsoleEnabled(true);
 }
 
 bool WindowApp::Open(std::string& error) {
@@ -67,9 +68,20 @@ bool WindowApp::StartGame() {
   script_ = std::make_unique<ScriptDriver>(*runtime_, options_.fps, *sink_, std::cout, std::cerr);
   parts_ = std::make_unique<WindowParts>(*runtime_, *mapper_, imgui_.Fonts());
   parts_->audio.Open((std::filesystem::path(config_.content.root) / "audio").string());
+  // The player's console shows warnings and errors only; the game's info lines are for
+  // developers, in the inspector's log and, with --trace, on stdout.
+  Log::SetConsoleEnabled(false);
   logSink_ = Log::AddSink([this](const LogLine& line) {
     script_->Runner().GetProbe().RememberLog(line.text);
     parts_->inspector.RememberLog(line.text);
+    const char* tag = line.level == LogLevel::Warning ? "warning: "
+                      : line.level == LogLevel::Error ? "error: "
+                                                      : "";
+    if (options_.trace) {
+      std::cout << tag << line.text << "\n";
+    } else if (line.level != LogLevel::Info) {
+      std::cerr << tag << line.text << "\n";
+    }
   });
   if (!options_.script.empty() && !LoadScript()) return false;
   return runtime_->Start(options_.scene);
@@ -214,6 +226,7 @@ void WindowApp::SetMinimized(bool minimized) {
 void WindowApp::Render() {
   int width = 0, height = 0;
   window_.DrawableSize(width, height);
+  collector_.SetDebugDrawing(parts_->inspector.DebugDrawing());
   collector_.Collect(runtime_->GetWorld(), drawList_);
   int dx = 0, dy = 0;
   parts_->platform.ShakeOffset(dx, dy);
@@ -246,11 +259,11 @@ void WindowApp::DrawOverlays() {
   p.minimap.Draw(runtime_->GetWorld(), {w, h}, underUi);
   BeginGameLayer({w, h});
   p.ui.Draw({w, h});
-  p.touch.Draw(w, h);
+  p.touch.Draw(w, h, FindWantedControls(runtime_->GetWorld()));
   EndGameLayer();
   p.platform.Draw(w, h);
   if (showInspector_) p.inspector.Draw(w, h);
-  hud_.Draw(frames_, showMapping_);
+  hud_.Draw(frames_, p.inspector.DebugDrawing(), showMapping_);
   p.pointerOverUi = p.ui.PointerOverUi() || p.touch.PointerOverUi() || p.platform.Blocking() ||
                     (showInspector_ && p.inspector.PointerOver()) || showMapping_;
   p.audio.Sync(GetAudio(runtime_->GetWorld()));

@@ -7,6 +7,10 @@ namespace sc {
 float Canvas::ScaleFactor(Vec2 screenSize) const {
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
   if (screenSize.x <= 0 || screenSize.y <= 0) return 1;
+  float byWidth = screenSize.x / referenceResolution.x;
+  float byHeight = screenSize.y / referenceResolution.y;
+  if (screenMatchMode == ScreenMatchMode::Expand) return std::fmin(byWidth, byHeight);
+  if (screenMatchMode == ScreenMatchMode::Shrink) return std::fmax(byWidth, byHeight);
   // Blend in log space so that a screen twice as wide and half as tall scales by 1.
   float logWidth = std::log2(screenSize.x / referenceResolution.x);
   float logHeight = std::log2(screenSize.y / referenceResolution.y);

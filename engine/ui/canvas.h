@@ -10,10 +10,16 @@
 namespace sc {
 
 enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+// How a canvas follows a screen of another shape than its reference resolution:
+// MatchWidthOrHeight blends the two by matchWidthOrHeight; Expand scales so the whole
+// reference area fits (the canvas grows in the longer direction: a layout made once for
+// the reference holds on every shape); Shrink scales so the reference area covers it.
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
 }  // namespace sc
 
 SC_ENUM_NAMES(sc::CanvasRenderMode, "ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace");
+SC_ENUM_NAMES(sc::ScreenMatchMode, "MatchWidthOrHeight", "Expand", "Shrink");
 
 namespace sc {
 
@@ -25,7 +31,8 @@ class Canvas : public Component {
   int sortingOrder = 0;
   // The layout size in canvas units, > 0 in both axes.
   Vec2 referenceResolution{1280, 720};
-  // How the canvas follows the screen: 0 = match the width, 1 = match the height.
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+  // With MatchWidthOrHeight: 0 = match the width, 1 = match the height.
   float matchWidthOrHeight = 0.5f;
 
   // Screen pixels per canvas unit for a screen of that pixel size.
@@ -37,6 +44,7 @@ class Canvas : public Component {
     SC_FIELD(t, renderMode);
     SC_FIELD(t, sortingOrder);
     SC_FIELD(t, referenceResolution);
+    SC_FIELD(t, screenMatchMode);
     SC_FIELD(t, matchWidthOrHeight).Hint("range 0 1");
   }
 };

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/on_screen_controls.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
@@ -25,6 +26,8 @@ void RegisterUiTypes(Registry& registry) {
   registry.Add<Toggle>();
   registry.Add<InputField>();
   registry.Add<PointerEvents>();
+  registry.Add<OnScreenControls>();
+  registry.Add<ModalPanel>();
 }
 
 }  // namespace sc

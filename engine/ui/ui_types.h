@@ -6,7 +6,7 @@ namespace sc {
 class Registry;
 
 // RectTransform, Canvas, CanvasGroup, Graphic, Text, Image, Selectable, Button, Slider,
-// Toggle, InputField.
+// Toggle, InputField, PointerEvents, OnScreenControls, ModalPanel.
 void RegisterUiTypes(Registry& registry);
 
 }  // namespace sc

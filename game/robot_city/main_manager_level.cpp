@@ -136,6 +136,10 @@ void MainManager::okButtonNewLevelComplete() {
   SetShown(CompletedPanel, false);
   resetMissionTime(kNextOfferDelay);
   SetShown(AiTrafficHolder, true);
+  // The completion took the wallet bars away with the mission's; roaming shows them again
+  // as it did before the mission (the coins only in the car, as the body switch has it).
+  ShowBarOf(diamondsText, true);
+  ShowBarOf(coinsText, currentState == 1);
   if (currentState == 0) {
     SetShown(tpsPlayerCanvas, true);
   } else {

@@ -1,7 +1,9 @@
 // RandomizingScores: the arena's scoreboard. The teams' kill totals are stored preference
 // values ("PlayerScorePref" blue, "EnemyScorePref" red, "PlayerKillPref" the player's own);
 // ShowResults spreads the blue total without the player's kills over the named friendly bots
-// and the red total over the named enemies, at random, and stops the match clock.
+// and the red total over the named enemies, at random, and stops the match clock. Each match
+// starts the three totals at 0 on its first frame, and the arena's fighters add every kill
+// that counts, so the scoreboard adds up to the score texts.
 //
 // A spread of S over L members always adds up to exactly S: random draws are scaled down to
 // fit and the last member takes what is left. The friendly spread draws for every member;

@@ -8,6 +8,8 @@
 #include "app/window/platform_overlay.h"
 #include "app/window/ui_canvas.h"
 #include "engine/platform/platform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "window_fixture.h"
@@ -79,6 +81,31 @@ TEST_F(OverlayTest, UiControlsChangeTheModelAndRecordTheCommandThatRepeatsIt) {
   }
   EXPECT_EQ(text.find("Locked"), std::string::npos);
   EXPECT_TRUE(ui.PointerOverUi()) << "the mouse is over the Play button";
+}
+
+TEST_F(OverlayTest, ATapReachesOnlyTheTopmostElementAndTheControlItBelongsTo) {
+  // A panel opened over the Play button (drawn after it, so on top) takes the tap; the
+  // button's own label does not, it hands the tap to its button.
+  SceneObject& panel = rt.GetWorld().CreateObject("Panel", rt.GetWorld().Find("Canvas"));
+  auto* rect = panel.AddComponent<RectTransform>();
+  rect->anchoredPosition = {-120, -200};
+  rect->sizeDelta = {400, 200};
+  panel.AddComponent<Image>();
+  Frame();
+  Click(ImVec2(520, 560));
+  EXPECT_EQ(rt.Prefs().GetInt("Clicks"), 0) << "pressed through the panel";
+  panel.GetComponent<Image>()->raycastTarget = false;
+  Click(ImVec2(520, 560));
+  EXPECT_EQ(rt.Prefs().GetInt("Clicks"), 1) << "a panel that lets taps through";
+  panel.SetActive(false);
+  Click(ImVec2(520, 575));
+  EXPECT_EQ(rt.Prefs().GetInt("Clicks"), 2) << "on the label, for the button";
+  // A drag keeps the control it started on, past the control's own rectangle.
+  auto* volume = rt.GetWorld().Find("Canvas/Volume")->GetComponent<Slider>();
+  Frame(ImVec2(600, 480), true);
+  Frame(ImVec2(1000, 480), true);
+  Frame(ImVec2(1000, 480), false);
+  EXPECT_FLOAT_EQ(volume->NormalizedValue(), 1) << "dragged past its right end";
 }
 
 TEST_F(OverlayTest, RewardedVideosPayAfterTheCountdownAndSkippingPaysNothing) {

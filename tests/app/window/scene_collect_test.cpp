@@ -19,6 +19,7 @@ TEST(SceneCollect, DrawsTheShowcaseFromItsCameraWithItsShapesAndLines) {
   rt.Step(1.0 / 60);
   DrawList list;
   SceneCollector collector;
+  collector.SetDebugDrawing(true);
   collector.Collect(rt.GetWorld(), list);
 
   SceneObject* cam = rt.GetWorld().Find("Main Camera");
@@ -55,6 +56,31 @@ TEST(SceneCollect, DrawsTheShowcaseFromItsCameraWithItsShapesAndLines) {
   EXPECT_EQ(list.lines[route + 5].position, (Vec3{6, 0.1f, 3}));
   EXPECT_TRUE(SameColor(list.lines[route].color, {1, 0.8f, 0, 1})) << "the start colour";
   EXPECT_TRUE(SameColor(list.lines[route + 5].color, {1, 0.2f, 0.1f, 1})) << "the end colour";
+  EXPECT_TRUE(list.grid);
+}
+
+TEST(SceneCollect, APlayerSeesNoDebugDrawingUntilItIsTurnedOn) {
+  Runtime rt(test::TestConfig(""));
+  ASSERT_TRUE(rt.Start("Showcase"));
+  rt.Step(1.0 / 60);
+  DrawList list;
+  SceneCollector collector;
+  collector.Collect(rt.GetWorld(), list);
+  // The trigger zone's wire box and the axis crosses are gone; the route is the game's own.
+  ASSERT_EQ(list.lines.size(), 6u);
+  EXPECT_EQ(list.lines[0].position, (Vec3{-6, 0.1f, -3}));
+  EXPECT_EQ(list.items.size(), 10u) << "every solid shape stays";
+  EXPECT_FALSE(list.grid);
+}
+
+// Magenta is what a renderer shows for missing art: no name may come out in it.
+TEST(SceneCollect, NoNameIsColouredMagenta) {
+  for (int i = 0; i < 2000; ++i) {
+    std::string name = "material_" + std::to_string(i);
+    Color c = ColorForName(name);
+    float pinkish = std::fmin(c.r, c.b) - c.g;  // red and blue both well above green
+    EXPECT_LT(pinkish, 0.12f) << name << " is (" << c.r << ", " << c.g << ", " << c.b << ")";
+  }
 }
 
 }  // namespace

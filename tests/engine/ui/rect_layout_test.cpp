@@ -67,5 +67,28 @@ TEST(RectLayout, CanvasScalesWithTheScreen) {
   EXPECT_EQ(c->CanvasSize({640, 1440}), (Vec2{1280, 2880}));
 }
 
+TEST(RectLayout, AnExpandingCanvasKeepsTheWholeReferenceAreaOnEveryShape) {
+  World w;
+  Canvas* c = w.CreateObject("Canvas").AddComponent<Canvas>();
+  c->screenMatchMode = ScreenMatchMode::Expand;
+  struct Row {
+    const char* shape;
+    Vec2 screen;
+    Vec2 canvas;
+  };
+  const Row rows[] = {{"16:9", {1280, 720}, {1280, 720}},
+                      {"19.5:9", {1560, 720}, {1560, 720}},
+                      {"4:3", {960, 720}, {1280, 960}},
+                      {"16:9 twice as dense", {2560, 1440}, {1280, 720}}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.shape);
+    Vec2 size = c->CanvasSize(row.screen);
+    EXPECT_NEAR(size.x, row.canvas.x, 1e-3f);
+    EXPECT_NEAR(size.y, row.canvas.y, 1e-3f);
+  }
+  c->screenMatchMode = ScreenMatchMode::Shrink;
+  EXPECT_FLOAT_EQ(c->ScaleFactor({960, 720}), 1) << "the reference area covers the screen";
+}
+
 }  // namespace
 }  // namespace sc
