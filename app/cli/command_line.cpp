@@ -41,6 +41,7 @@ void AddPlay(CLI::App& app, Options& o) {
   AddSessionOptions(*play, o);
   play->add_option("--screenshot", o.screenshot, "write the last frame as a PNG, then exit");
   play->add_option("--record", o.record, "write the session as a play script");
+  play->add_flag("--trace", o.trace, "print every log line on stdout");
   play->callback([&o] { o.command = "play"; });
 }
 

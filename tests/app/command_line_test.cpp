@@ -99,11 +99,12 @@ TEST(CommandLine, ReadsEachSubcommandsOptions) {
   EXPECT_FALSE(none.status);
   EXPECT_EQ(none.options.command, "play");
 
-  Parsed play = Parse({"--scene", "Sandbox", "--script", "s.play", "--frames", "3"});
+  Parsed play = Parse({"--scene", "Sandbox", "--script", "s.play", "--frames", "3", "--trace"});
   ASSERT_FALSE(play.status) << play.err;
   EXPECT_EQ(play.options.command, "play") << "options alone mean play";
   EXPECT_EQ(play.options.scene, "Sandbox");
   EXPECT_EQ(play.options.frames, 3) << "the window takes a frame budget beside a script";
+  EXPECT_TRUE(play.options.trace);
 
   Parsed run = Parse({"run", "--headless", "--seconds", "2.5", "--fps", "30", "--seed",
                       "18446744073709551615", "--trace"});

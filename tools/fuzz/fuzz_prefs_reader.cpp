@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the preference file's reader. Besides the sanitizers' checks:
-// every refusal and every dropped key gives a reason, and whatever the reader accepts,
-// written back by the writer, reads back to the same keys and values (floats bit for bit,
-// NaN as NaN) with nothing dropped.
+// every refusal and every dropped key gives a reason, and whatever the reader accepts, written
+// back by the writer, reads back to the same keys and values (floats bit for bit, NaN as NaN)
+// with nothing dropped.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -52,8 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   written += "}";
   Entries back;
-  if (!sc::ParsePrefsJson(written, back, dropped, error) || back.size() != entries.size() ||
-      !dropped.empty()) {
+  dropped.clear();
+  if (!sc::ParsePrefsJson(written, back, dropped, error) || !dropped.empty() ||
+      back.size() != entries.size()) {
     __builtin_trap();
   }
   for (size_t n = 0; n < entries.size(); ++n) {
