@@ -20,6 +20,7 @@
 #include "game/robot_city/pickup_type.h"
 #include "game/robot_city/timers.h"
 #include "tests/support/game_runtime.h"
+#include "tests/support/robot_city_start.h"
 
 namespace sc::test {
 
@@ -35,12 +36,8 @@ class RobotCityDrive {
 
   explicit RobotCityDrive(const std::string& contentRoot) {
     runtime_ = MakeGameRuntime(contentRoot);
-    game::MainMenuManager::LevelNum = 1;
-    if (!runtime_->Start("GamePlayNew")) {
-      error = "GamePlayNew did not load";
-      return;
-    }
-    Seconds(6);  // the opening sequence
+    error = StartRobotCity(*runtime_, 1);
+    if (!error.empty()) return;
     error = TakeTheCarAndAccept();
   }
 
@@ -67,16 +64,7 @@ class RobotCityDrive {
  private:
   std::string TakeTheCarAndAccept() {
     game::MainManager* manager = game::MainManager::instance.Get();
-    if (!manager) return "no MainManager";
-    std::vector<game::PickupType*> zones;
-    GetWorld().FindAllOfType(zones, true);
-    for (game::PickupType* zone : zones) {
-      if (zone->_pickupCategory == game::PickupCategory::DefaultVehicle) {
-        game::PickupOffer::_pickupType = zone;
-      }
-    }
-    if (!game::PickupOffer::_pickupType) return "no DefaultVehicle pickup zone";
-    manager->pickupOffer.UsePickupBtnClick();
+    if (std::string e = UseStartCar(GetWorld()); !e.empty()) return e;
     Seconds(1);
     if (!manager->missionOffer.MissionPanel ||
         !manager->missionOffer.MissionPanel->ActiveInHierarchy()) {

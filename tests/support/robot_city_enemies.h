@@ -15,6 +15,7 @@
 #include "game/robot_city/main_manager.h"
 #include "game/robot_city/pickup_type.h"
 #include "tests/support/game_runtime.h"
+#include "tests/support/robot_city_start.h"
 
 namespace sc::test {
 
@@ -30,12 +31,8 @@ struct EnemyLevel {
 
   void Load(const std::string& contentRoot) {
     runtime = MakeGameRuntime(contentRoot);
-    sc::game::MainMenuManager::LevelNum = 4;
-    if (!runtime->Start("GamePlayNew")) {
-      error = "GamePlayNew did not load";
-      return;
-    }
-    Seconds(6);
+    error = StartRobotCity(*runtime, 4);
+    if (!error.empty()) return;
     error = Accept();
   }
   void Seconds(double s) {
@@ -43,15 +40,7 @@ struct EnemyLevel {
   }
   std::string Accept() {
     sc::game::MainManager* m = sc::game::MainManager::instance.Get();
-    if (!m) return "no MainManager";
-    std::vector<sc::game::PickupType*> zones;
-    runtime->GetWorld().FindAllOfType(zones, true);
-    for (sc::game::PickupType* zone : zones) {
-      if (zone->_pickupCategory == sc::game::PickupCategory::DefaultVehicle) {
-        sc::game::PickupOffer::_pickupType = zone;
-      }
-    }
-    m->pickupOffer.UsePickupBtnClick();
+    if (std::string e = UseStartCar(runtime->GetWorld()); !e.empty()) return e;
     Seconds(1);
     sc::game::MainMenuManager::LevelNum = 4;
     m->missionOffer.yesMission();

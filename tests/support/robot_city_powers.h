@@ -18,6 +18,7 @@
 #include "game/robot_city/abilities/player_robot.h"
 #include "game/robot_city/abilities/tornado.h"
 #include "tests/support/game_runtime.h"
+#include "tests/support/robot_city_start.h"
 
 namespace sc::test {
 
@@ -31,12 +32,8 @@ class RobotCityPowers {
 
   explicit RobotCityPowers(const std::string& contentRoot) {
     runtime_ = MakeGameRuntime(contentRoot);
-    game::MainMenuManager::LevelNum = 1;
-    if (!runtime_->Start("GamePlayNew")) {
-      error = "GamePlayNew did not load";
-      return;
-    }
-    Seconds(6);  // the opening sequence
+    error = StartRobotCity(*runtime_, 1);
+    if (!error.empty()) return;
     error = SpinWithTwelve();
   }
 

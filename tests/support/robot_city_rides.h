@@ -17,6 +17,7 @@
 #include "game/robot_city/abilities/jet_custom_control.h"
 #include "game/robot_city/abilities/skate_boarder.h"
 #include "tests/support/game_runtime.h"
+#include "tests/support/robot_city_start.h"
 
 namespace sc::test {
 
@@ -29,12 +30,8 @@ class RobotCityRides {
 
   explicit RobotCityRides(const std::string& contentRoot) {
     runtime_ = MakeGameRuntime(contentRoot);
-    game::MainMenuManager::LevelNum = 1;
-    if (!runtime_->Start("GamePlayNew")) {
-      error = "GamePlayNew did not load";
-      return;
-    }
-    Seconds(6);  // the opening sequence
+    error = StartRobotCity(*runtime_, 1);
+    if (!error.empty()) return;
     World& world = GetWorld();
     boarder = world.FindFirstOfType<game::SkateBoarder>();
     hooks = world.FindFirstOfType<game::ControllerReference>();

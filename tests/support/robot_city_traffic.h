@@ -23,6 +23,7 @@
 #include "game/robot_city/timers.h"
 #include "game/robot_city/traffic_car_driver.h"
 #include "tests/support/game_runtime.h"
+#include "tests/support/robot_city_start.h"
 
 namespace sc::test {
 
@@ -38,12 +39,8 @@ class RobotCityTraffic {
 
   explicit RobotCityTraffic(const std::string& contentRoot) {
     runtime_ = MakeGameRuntime(contentRoot);
-    game::MainMenuManager::LevelNum = 1;
-    if (!runtime_->Start("GamePlayNew")) {
-      error = "GamePlayNew did not load";
-      return;
-    }
-    Seconds(6);
+    error = StartRobotCity(*runtime_, 1);
+    if (!error.empty()) return;
     error = TakeTheCarAndAccept();
     if (error.empty()) error = FillTheStreets();
     if (error.empty()) error = SendTheEnemies();
@@ -88,16 +85,7 @@ class RobotCityTraffic {
  private:
   std::string TakeTheCarAndAccept() {
     game::MainManager* manager = game::MainManager::instance.Get();
-    if (!manager) return "no MainManager";
-    std::vector<game::PickupType*> zones;
-    GetWorld().FindAllOfType(zones, true);
-    for (game::PickupType* zone : zones) {
-      if (zone->_pickupCategory == game::PickupCategory::DefaultVehicle) {
-        game::PickupOffer::_pickupType = zone;
-      }
-    }
-    if (!game::PickupOffer::_pickupType) return "no DefaultVehicle pickup zone";
-    manager->pickupOffer.UsePickupBtnClick();
+    if (std::string e = UseStartCar(GetWorld()); !e.empty()) return e;
     Seconds(1);
     game::MainMenuManager::LevelNum = 1;
     manager->missionOffer.yesMission();
