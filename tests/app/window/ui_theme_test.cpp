@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+
+#include "app/window/ui_graphics.h"
 
 namespace sc::app {
 namespace {
@@ -22,6 +25,31 @@ TEST(UiTheme, TheGamesThemeFileLoadsAndSetsEveryKey) {
       << error;
   EXPECT_GE(theme.minTextPoints, 12) << "text a phone can read";
   EXPECT_NEAR(theme.buttonFace.b, 0xB0 / 255.0f, 1e-3f);
+  EXPECT_NE(theme.font.find(".ttf"), std::string::npos) << theme.font;
+}
+
+// A button's face must tell its states apart at a glance: lighter under the mouse, darker
+// and turned away from the light while held, grey (not just darker) when it cannot be used.
+TEST(UiTheme, ButtonStatesLookDifferentFromTheNormalFace) {
+  UiTheme theme;
+  const Color tint{0.18f, 0.44f, 0.69f, 1};
+  auto bright = [](Color c) { return c.r * 0.3f + c.g * 0.59f + c.b * 0.11f; };
+  auto colourfulness = [](Color c) {
+    return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});
+  };
+  FaceColors normal = ButtonFaceColors(tint, FaceState::Normal, theme);
+  FaceColors hovered = ButtonFaceColors(tint, FaceState::Hovered, theme);
+  FaceColors pressed = ButtonFaceColors(tint, FaceState::Pressed, theme);
+  FaceColors disabled = ButtonFaceColors(tint, FaceState::Disabled, theme);
+  EXPECT_GT(bright(normal.top), bright(normal.bottom)) << "lit from above";
+  EXPECT_GT(bright(hovered.top), bright(normal.top));
+  EXPECT_LT(bright(pressed.top), bright(pressed.bottom)) << "the gradient flips while held";
+  EXPECT_LT(bright(pressed.top), bright(normal.top));
+  EXPECT_LT(colourfulness(disabled.top), colourfulness(normal.top) * 0.5f);
+  for (FaceColors c : {normal, hovered, pressed, disabled}) {
+    EXPECT_EQ(c.top.a, tint.a);
+    EXPECT_EQ(c.bottom.a, tint.a);
+  }
 }
 
 TEST(UiTheme, AbsentKeysKeepTheirDefaultsAndBadValuesAreRefusedWhole) {
@@ -36,6 +64,9 @@ TEST(UiTheme, AbsentKeysKeepTheirDefaultsAndBadValuesAreRefusedWhole) {
       {"comments", "// the look\n{ \"rimAlpha\": 0.2 }", true, 8},
       {"bad colour", R"({ "cornerRadius": 4, "hoverTint": "pink-ish" })", false, 8},
       {"out of range", R"({ "minTextPoints": 200 })", false, 8},
+      {"mistyped key", R"({ "cornerRadius": 4, "butonFace": "#FFFFFF" })", false, 8},
+      {"empty font path", R"({ "cornerRadius": 4, "font": "" })", false, 8},
+      {"font not a path", R"({ "boldFont": 12 })", false, 8},
       {"not an object", "[1, 2]", false, 8},
   };
   for (const Row& row : rows) {
