@@ -71,6 +71,10 @@ void EndGameLayer() {
   ImGui::PopStyleVar(2);
 }
 
+bool UiCanvasLayer::IsIcon(const std::string& sprite) const {
+  return IconFor(sprite) != IconShape::None || theme_.IconAliasFor(sprite);
+}
+
 TextSetting UiCanvasLayer::SettingFor(const SceneObject& o) const {
   TextSetting how;
   bool buttonSeen = false;
@@ -78,14 +82,16 @@ TextSetting UiCanvasLayer::SettingFor(const SceneObject& o) const {
   for (const SceneObject* p = &o; p && !(how.onFace && buttonSeen); p = p->Parent(), ++level) {
     if (const Image* image = p->GetComponent<Image>(); !how.onFace && image && image->IsVisible() &&
                                                        image->color.a >= 0.5f &&
-                                                       IconFor(image->sprite) == IconShape::None) {
+                                                       !IsIcon(image->sprite)) {
       how.onFace = true;
     }
     // A button's label is its own text or a child's (or a grandchild's, under an icon).
-    const Button* b = level < 3 && !buttonSeen ? p->GetComponent<Button>() : nullptr;
-    if (b && b->IsActiveAndEnabled()) {
+    if (level >= 3 || buttonSeen) continue;
+    const Button* b = p->GetComponent<Button>();
+    bool isButton = b && b->IsActiveAndEnabled();
+    if (isButton || p == lastButton_) {
       buttonSeen = true;
-      how.dimmed = !b->IsInteractable();
+      how.dimmed = isButton && !b->IsInteractable();
       if (p == lastButton_) how.dropPixels = (lastPressed_ ? 0.5f : -0.5f) * faceDepth_;
     }
   }
@@ -125,14 +131,25 @@ void UiCanvasLayer::DrawElement(SceneObject& o, const UiElement& e) {
 }
 
 bool UiCanvasLayer::DoButton(SceneObject& o, const UiElement& e, FaceState& state, bool& pressed) {
+  // A press-and-hold element (a pedal, the fire button) is a button to the player too.
   auto* b = o.GetComponent<Button>();
-  if (!b || !b->IsActiveAndEnabled()) return false;
-  bool took = controls_.DoButton(*b, e, state);
-  pressed = controls_.ButtonPressed();
+  auto* hold = o.GetComponent<PointerEvents>();
+  bool took = false;
+  if (b && b->IsActiveAndEnabled()) {
+    took = controls_.DoButton(*b, e, state);
+    pressed = controls_.ButtonPressed();
+  } else if (hold && hold->IsActiveAndEnabled()) {
+    took = controls_.DoHoldArea(*hold, e, pressed);
+    bool active = hold->AcceptsPress() && ImGui::IsItemActive();
+    bool hovered = hold->AcceptsPress() && ImGui::IsItemHovered();
+    state = active ? FaceState::Pressed : hovered ? FaceState::Hovered : FaceState::Normal;
+  } else {
+    return false;
+  }
   // Only a raised face has a depth: an icon or a bar that is a button has none.
   const Image* image = o.GetComponent<Image>();
   bool raised = image && image->IsVisible()
-                    ? image->type != ImageType::Filled && IconFor(image->sprite) == IconShape::None
+                    ? image->type != ImageType::Filled && !IsIcon(image->sprite)
                     : !o.GetComponent<Graphic>();
   lastButton_ = &o;
   lastPressed_ = state == FaceState::Pressed;
@@ -143,13 +160,9 @@ bool UiCanvasLayer::DoButton(SceneObject& o, const UiElement& e, FaceState& stat
 void UiCanvasLayer::DoControls(SceneObject& o, const UiElement& e, bool tookByButton,
                                bool pressed) {
   bool took = tookByButton;
+  // The button or hold area took the press in DoButton; the hold keeps it from here.
   auto* hold = o.GetComponent<PointerEvents>();
-  if (hold && !hold->IsActiveAndEnabled()) hold = nullptr;
-  auto* button = o.GetComponent<Button>();
-  if (hold && !(button && button->IsActiveAndEnabled())) {
-    took |= controls_.DoHoldArea(*hold, e, pressed);
-  }
-  if (hold) hold_.Offer(*hold, pressed);
+  if (hold && hold->IsActiveAndEnabled()) hold_.Offer(*hold, pressed);
   if (auto* t = o.GetComponent<Toggle>(); t && t->IsActiveAndEnabled()) {
     took |= controls_.DoToggle(*draw_, *t, e);
   }

@@ -71,7 +71,14 @@ void UiGraphics::DrawLabel(ImDrawList& draw, const char* text, ImVec2 min, ImVec
 void UiGraphics::DrawImage(ImDrawList& draw, const Image& image, const UiElement& e,
                            FaceState state) {
   ImU32 tint = ToImColor(image.color, e.alpha);
-  if (IconShape icon = IconFor(image.sprite); icon != IconShape::None) {
+  IconShape icon = IconFor(image.sprite);
+  if (icon == IconShape::None && !image.sprite.empty()) {
+    if (const IconAlias* alias = theme_.IconAliasFor(image.sprite)) {
+      icon = alias->shape;
+      if (alias->recolor) tint = ToImColor(alias->color, e.alpha * image.color.a);
+    }
+  }
+  if (icon != IconShape::None) {
     DrawIcon(draw, icon, e.min, e.max, tint);
     // An icon that is a button shows its state as a tint over its square.
     const Color* over = state == FaceState::Hovered    ? &theme_.hoverTint

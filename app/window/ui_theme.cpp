@@ -54,7 +54,35 @@ const char* const kKeys[] = {
     "font",         "boldFont",     "minTextPoints", "labelPoints",  "titleSize",   "textShadow",
     "shadowPoints", "textOutline",  "outlinePoints", "cornerRadius", "rimAlpha",    "padding",
     "buttonFace",   "buttonLight",  "buttonDark",    "buttonBorder", "buttonDepth", "hoverTint",
-    "pressedTint",  "disabledTint", "titleBar",      "titleText"};
+    "pressedTint",  "disabledTint", "titleBar",      "titleText",    "icons"};
+
+bool ReadIcons(const Json& j, std::vector<IconAlias>& out, std::string& error) {
+  if (!j.contains("icons")) return true;
+  const Json& icons = j["icons"];
+  if (!icons.is_object()) {
+    error = "\"icons\" must map sprite names to icons";
+    return false;
+  }
+  std::vector<IconAlias> aliases;
+  for (const auto& [sprite, value] : icons.items()) {
+    std::string text = value.is_string() ? value.get<std::string>() : "";
+    IconAlias a;
+    a.sprite = sprite;
+    size_t space = text.find(' ');
+    a.shape = IconFor(std::string_view(text).substr(0, space));
+    if (space != std::string::npos) {
+      a.recolor = ParseRichTextColor(text.substr(space + 1), a.color);
+      if (!a.recolor) a.shape = IconShape::None;
+    }
+    if (a.shape == IconShape::None) {
+      error = "icon for \"" + sprite + "\" must be \"icon:NAME\" or \"icon:NAME #RRGGBB\"";
+      return false;
+    }
+    aliases.push_back(std::move(a));
+  }
+  out = std::move(aliases);
+  return true;
+}
 
 bool KnownKeys(const Json& j, std::string& error) {
   for (const auto& [key, value] : j.items()) {
@@ -105,13 +133,21 @@ bool LoadUiTheme(const std::string& path, UiTheme& out, std::string& error) {
     return false;
   }
   UiTheme t = out;
-  bool ok = KnownKeys(j, error) && ReadText(j, t, error) && ReadFaces(j, t, error);
+  bool ok = KnownKeys(j, error) && ReadText(j, t, error) && ReadFaces(j, t, error) &&
+            ReadIcons(j, t.icons, error);
   if (!ok) {
     error = path + ": " + error;
     return false;
   }
   out = t;
   return true;
+}
+
+const IconAlias* UiTheme::IconAliasFor(std::string_view sprite) const {
+  for (const IconAlias& a : icons) {
+    if (a.sprite.size() == sprite.size() && a.sprite == sprite) return &a;
+  }
+  return nullptr;
 }
 
 UiTheme LoadGameTheme(const std::string& contentRoot) {

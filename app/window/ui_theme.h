@@ -14,14 +14,27 @@
 //     "buttonFace": "#2F6FB0", "buttonLight": 0.16, "buttonDark": 0.2,
 //     "buttonBorder": "#00000070", "buttonDepth": 4,
 //     "hoverTint": "#FFFFFF28", "pressedTint": "#00000040", "disabledTint": "#282828A0",
-//     "titleBar": "#24507E", "titleText": "#FFFFFF" }
+//     "titleBar": "#24507E", "titleText": "#FFFFFF",
+//     "icons": { "trophy_gold": "icon:trophy", "trophy_grey": "icon:trophy #8A8F98" } }
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/window/ui_icons.h"
 #include "engine/core/math.h"
 
 namespace sc::app {
+
+// A sprite the scenes name for art the game does not ship, drawn as one of the icons
+// instead, in its own colour when the entry gives one: "trophy_grey": "icon:trophy #8A8F98".
+struct IconAlias {
+  std::string sprite;
+  IconShape shape = IconShape::None;
+  bool recolor = false;
+  Color color;
+};
 
 struct UiTheme {
   // TrueType faces of the game's text; the built-in font stands in for a missing one.
@@ -52,6 +65,10 @@ struct UiTheme {
   Color disabledTint{0.16f, 0.16f, 0.16f, 0.63f};
   Color titleBar{0.14f, 0.31f, 0.49f, 1};  // a panel's title bar
   Color titleText{1, 1, 1, 1};
+  std::vector<IconAlias> icons;  // "icons": { sprite: "icon:NAME [#colour]", ... }
+
+  // The alias for `sprite`, or null (a few entries, told apart by length first).
+  const IconAlias* IconAliasFor(std::string_view sprite) const;
 };
 
 // Shades of a theme colour (alpha kept): towards white, towards black, towards grey.

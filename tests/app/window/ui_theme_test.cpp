@@ -26,6 +26,12 @@ TEST(UiTheme, TheGamesThemeFileLoadsAndSetsEveryKey) {
   EXPECT_GE(theme.minTextPoints, 12) << "text a phone can read";
   EXPECT_NEAR(theme.buttonFace.b, 0xB0 / 255.0f, 1e-3f);
   EXPECT_NE(theme.font.find(".ttf"), std::string::npos) << theme.font;
+  // Art the game does not ship is drawn as an icon, a lost trophy in grey.
+  const IconAlias* lost = theme.IconAliasFor("trophy_grey");
+  ASSERT_NE(lost, nullptr);
+  EXPECT_EQ(lost->shape, IconShape::Trophy);
+  EXPECT_TRUE(lost->recolor);
+  EXPECT_EQ(theme.IconAliasFor("trophy_gre"), nullptr);
 }
 
 // A button's face must tell its states apart at a glance: lighter under the mouse, darker
@@ -67,6 +73,9 @@ TEST(UiTheme, AbsentKeysKeepTheirDefaultsAndBadValuesAreRefusedWhole) {
       {"mistyped key", R"({ "cornerRadius": 4, "butonFace": "#FFFFFF" })", false, 8},
       {"empty font path", R"({ "cornerRadius": 4, "font": "" })", false, 8},
       {"font not a path", R"({ "boldFont": 12 })", false, 8},
+      {"unknown icon", R"({ "cornerRadius": 4, "icons": { "cup": "icon:cup" } })", false, 8},
+      {"icon's bad colour", R"({ "cornerRadius": 4, "icons": { "cup": "icon:star gold" } })",
+       false, 8},
       {"not an object", "[1, 2]", false, 8},
   };
   for (const Row& row : rows) {
