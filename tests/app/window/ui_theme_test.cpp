@@ -74,8 +74,8 @@ TEST(UiTheme, AbsentKeysKeepTheirDefaultsAndBadValuesAreRefusedWhole) {
       {"empty font path", R"({ "cornerRadius": 4, "font": "" })", false, 8},
       {"font not a path", R"({ "boldFont": 12 })", false, 8},
       {"unknown icon", R"({ "cornerRadius": 4, "icons": { "cup": "icon:cup" } })", false, 8},
-      {"icon's bad colour", R"({ "cornerRadius": 4, "icons": { "cup": "icon:star gold" } })",
-       false, 8},
+      {"icon's bad colour", R"({ "cornerRadius": 4, "icons": { "cup": "icon:star gold" } })", false,
+       8},
       {"not an object", "[1, 2]", false, 8},
   };
   for (const Row& row : rows) {
