@@ -1,6 +1,7 @@
 #include "app/window/ui_theme.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,8 +21,9 @@ bool ReadNumber(const Json& j, const char* key, float lo, float hi, float& out,
   if (!j.contains(key)) return true;
   const Json& v = j[key];
   if (!v.is_number() || v.get<double>() < lo || v.get<double>() > hi) {
-    error = std::string("\"") + key + "\" must be a number from " + std::to_string(lo) + " to " +
-            std::to_string(hi);
+    char range[64];
+    std::snprintf(range, sizeof range, " must be a number from %g to %g", lo, hi);
+    error = std::string("\"") + key + "\"" + range;
     return false;
   }
   out = v.get<float>();
