@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/window/imgui_layer.h"
 #include "app/window/ui_graphics.h"
 
 namespace sc::app {
@@ -89,6 +90,19 @@ TEST(UiTheme, AbsentKeysKeepTheirDefaultsAndBadValuesAreRefusedWhole) {
   UiTheme theme;
   std::string error;
   EXPECT_TRUE(LoadUiTheme("/nonexistent/theme.json", theme, error)) << "no file: the defaults";
+}
+
+// Small text drawn from a big bake turns thin and grey on a phone, big text from a small
+// bake turns blurry: each size is drawn from the bake made nearest above it.
+TEST(UiFonts, TextIsDrawnFromTheBakeMadeForItsSize) {
+  struct Row {
+    float pixels;
+    float bake;
+  };
+  const Row rows[] = {{8, 16}, {14, 16}, {18, 16}, {22, 26}, {29, 26}, {34, 44}, {90, 44}};
+  for (const Row& row : rows) {
+    EXPECT_EQ(UiFonts::kBakePixels[UiFonts::BakeFor(row.pixels)], row.bake) << row.pixels;
+  }
 }
 
 }  // namespace
