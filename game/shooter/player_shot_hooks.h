@@ -1,4 +1,5 @@
 // PlayerShotHooks: what the player's shots do beyond their damage. A shot that lands on an
+// "Enemy" shows a combat number over it when the scene has a floating-text display; one on an
 // enemy's head marker (EnemyHeadshot) brings up the headshot banner through the HUD, which
 // counts it; the reload voice line plays through the sound service when a gun reloads.
 #pragma once
@@ -7,6 +8,7 @@
 
 #include "engine/core/core.h"
 #include "game/shooter/arena/arena_gun.h"
+#include "packages/floating_text/floating_text.h"
 
 namespace sc::game {
 
@@ -25,6 +27,7 @@ class PlayerShotHooks : public sc::Component {
   void Struck(sc::SceneObject& struck);
 
   std::vector<int> tokens_;
+  sc::Ref<sc::pkg::FloatingTextDisplay> numbers_;
 };
 
 }  // namespace sc::game
