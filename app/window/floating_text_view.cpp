@@ -9,7 +9,8 @@ namespace {
 constexpr int kSearchEveryFrames = 30;  // while the scene has no display
 constexpr float kNearest = 0.1f;        // m in front of the camera
 constexpr float kBaseSize = 0.04f;      // share of the view's height: 29 px at 720 px
-constexpr float kLean = 1.4f;           // base sizes sideways at the end of a lean
+constexpr float kLeanStart = 1.6f;      // base sizes sideways a number starts from its lane
+constexpr float kLeanGrow = 0.8f;       // base sizes more by the time it goes
 constexpr float kPopTime = 0.12f;       // share of the lifetime a new number stands out
 constexpr float kPop = 0.3f;            // how much bigger it starts
 
@@ -61,7 +62,7 @@ void FloatingTextView::DrawNumber(const pkg::FloatingTextDisplay& display,
   const float size = unit * style.scale * pop;
   ImFont* font = font_ ? font_ : ImGui::GetFont();
   const ImVec2 extent = font->CalcTextSizeA(size, 1e6f, 0, n.text);
-  const float x = at.x + n.drift * unit * kLean * t - extent.x * 0.5f;
+  const float x = at.x + n.drift * unit * (kLeanStart + kLeanGrow * t) - extent.x * 0.5f;
   const float y = at.y - extent.y * 0.5f;
   const float edge = std::max(1.0f, size * 0.06f);
   const ImU32 outline = IM_COL32(15, 15, 20, static_cast<int>(200 * alpha));
