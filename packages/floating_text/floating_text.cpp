@@ -36,7 +36,7 @@ const FloatingTextStyle& StyleOf(FloatingTextKind kind) {
   static constexpr FloatingTextStyle kStyles[] = {
       {Color(1.0f, 0.96f, 0.86f), 1.0f},   // hit: warm white
       {Color(1.0f, 0.42f, 0.12f), 1.45f},  // critical: large orange
-      {Color(0.72f, 0.76f, 0.84f), 0.9f},  // miss: small grey
+      {Color(0.80f, 0.87f, 0.98f), 0.9f},  // miss: small pale blue
       {Color(0.36f, 1.0f, 0.48f), 1.1f},   // heal: green
   };
   return kStyles[static_cast<int>(kind)];
