@@ -25,7 +25,7 @@ struct WindowParts {
         platform(runtime, mapper.Sink(), fonts, theme),
         inspector(runtime, mapper.Sink()),
         minimap(runtime.GetRegistry()),
-        numbers(fonts.bold) {}
+        numbers(fonts) {}
 
   UiCanvasLayer ui;
   TouchControls touch;
