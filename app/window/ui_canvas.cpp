@@ -1,5 +1,7 @@
 #include "app/window/ui_canvas.h"
 
+#include <imgui_internal.h>
+
 #include "app/window/ui_icons.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -64,6 +66,9 @@ void BeginGameLayer(Vec2 screen) {
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
   ImGui::Begin("##game-ui", nullptr, flags);
+  // Under every other window, whichever appeared first: banners, ads and dialogs stand over
+  // the game's panels as they do on a phone.
+  ImGui::BringWindowToDisplayBack(ImGui::GetCurrentWindow());
 }
 
 void EndGameLayer() {
