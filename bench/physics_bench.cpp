@@ -5,6 +5,8 @@
 //   the very same world stepped on Bullet directly. "RawBullet" mirrors the service's own
 //   Bullet set-up (sleeping static objects, no forced box refresh), so the ratio is the
 //   wrapper's cost; "RawBulletDefaults" is Bullet as a first program would set it up.
+//   Nobody listens to the traffic's contacts in "City" (as nobody reads them on bare
+//   Bullet); "CityHeard" has every collider report them, the cost of contact events.
 //   PhysicsService_StaticCity: one World frame with the node city as components, where the
 //   service checks all 10,000 static colliders for moves (none move).
 #include <benchmark/benchmark.h>
@@ -80,8 +82,9 @@ BENCHMARK(BM_OverlapSphere_BruteForce);
 
 // ---- One tick of traffic
 
-void BM_PhysicsTick_City(benchmark::State& state) {
+void RunCity(benchmark::State& state, bool heard) {
   sc::TrafficLayout layout = sc::MakeTraffic(200, 1000);
+  layout.reportContacts = heard;
   sc::PhysicsWorld world;
   std::vector<sc::BodyId> cars = sc::BuildTraffic(world, layout);
   auto tick = [&] {
@@ -95,7 +98,12 @@ void BM_PhysicsTick_City(benchmark::State& state) {
   for (int i = 0; i < kWarmTicks; ++i) tick();
   for (auto _ : state) tick();
 }
+
+void BM_PhysicsTick_City(benchmark::State& state) { RunCity(state, false); }
 BENCHMARK(BM_PhysicsTick_City)->Unit(benchmark::kMicrosecond)->Iterations(kTimedTicks);
+
+void BM_PhysicsTick_CityHeard(benchmark::State& state) { RunCity(state, true); }
+BENCHMARK(BM_PhysicsTick_CityHeard)->Unit(benchmark::kMicrosecond)->Iterations(kTimedTicks);
 
 // The traffic scene on bare Bullet. `mirror` uses the service's Bullet set-up.
 class RawTraffic {

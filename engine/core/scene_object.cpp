@@ -259,6 +259,10 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->object_ = this;
   components_.push_back(std::move(component));
+  // Counted before Awake runs: what it does may already end contacts this object hears.
+  if ((raw->GetTypeInfo().Hooks() & kHookContacts) && contactHookComponents_++ == 0) {
+    world_->ContactHooksChanged(*this);
+  }
   world_->ActivateComponent(*raw);
   return raw;
 }

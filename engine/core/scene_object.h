@@ -130,6 +130,8 @@ class SceneObject : public Trackable {
   // Takes ownership; runs Awake/OnEnable if the object is active.
   Component* AttachComponent(std::unique_ptr<Component> component);
   int ComponentCount() const { return static_cast<int>(components_.size()); }
+  // Whether a component here overrides a contact hook (destroyed ones count until removed).
+  bool HasContactHooks() const { return contactHookComponents_ > 0; }
   Component* ComponentAt(int index) const { return components_[index].get(); }
 
   // Calls the named operation on every component that has it. No receiver is fine.
@@ -164,6 +166,7 @@ class SceneObject : public Trackable {
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  int contactHookComponents_ = 0;
 };
 
 // ---- Template definitions.

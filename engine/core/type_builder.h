@@ -347,6 +347,11 @@ uint32_t HooksOf() {
   if constexpr (SC_HOOK_OVERRIDDEN(T, Update)) hooks |= kHookUpdate;
   if constexpr (SC_HOOK_OVERRIDDEN(T, FixedUpdate)) hooks |= kHookFixedUpdate;
   if constexpr (SC_HOOK_OVERRIDDEN(T, LateUpdate)) hooks |= kHookLateUpdate;
+  if constexpr (SC_HOOK_OVERRIDDEN(T, OnTriggerEnter) || SC_HOOK_OVERRIDDEN(T, OnTriggerStay) ||
+                SC_HOOK_OVERRIDDEN(T, OnTriggerExit) || SC_HOOK_OVERRIDDEN(T, OnCollisionEnter) ||
+                SC_HOOK_OVERRIDDEN(T, OnCollisionStay) || SC_HOOK_OVERRIDDEN(T, OnCollisionExit)) {
+    hooks |= kHookContacts;
+  }
   return hooks;
 }
 

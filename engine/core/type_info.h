@@ -95,6 +95,7 @@ enum HookBits : uint32_t {
   kHookUpdate = 1u << 0,
   kHookFixedUpdate = 1u << 1,
   kHookLateUpdate = 1u << 2,
+  kHookContacts = 1u << 3,  // any of OnTriggerEnter/Stay/Exit, OnCollisionEnter/Stay/Exit
 };
 
 class TypeInfo {

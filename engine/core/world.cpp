@@ -139,7 +139,14 @@ void World::DestroyComponentNow(Component& c) {
   SceneObject& o = *c.object_;
   auto it = std::find_if(o.components_.begin(), o.components_.end(),
                          [&](const auto& p) { return p.get() == &c; });
-  if (it != o.components_.end()) o.components_.erase(it);
+  if (it == o.components_.end()) return;
+  bool hooks = c.GetTypeInfo().Hooks() & kHookContacts;
+  o.components_.erase(it);
+  if (hooks && --o.contactHookComponents_ == 0) ContactHooksChanged(o);
+}
+
+void World::ContactHooksChanged(SceneObject& object) {
+  for (auto& s : services_) s->OnContactHooksChanged(*this, object);
 }
 
 void World::DestroyNow(SceneObject& object) {

@@ -49,6 +49,8 @@ class EngineService {
   virtual void OnObjectDestroyed(World&, SceneObject&) {}
   // A component stopped or started being active and enabled.
   virtual void OnComponentLive(World&, Component&, bool /*live*/) {}
+  // The object gained its first component overriding a contact hook, or lost its last.
+  virtual void OnContactHooksChanged(World&, SceneObject&) {}
   // After destroyed objects are gone: the safe point for scene switches.
   virtual void OnEndOfFrame(World&) {}
 };
@@ -153,6 +155,7 @@ class World {
   // ---- Used by SceneObject and Component (not for game code).
   void RefreshActivation(SceneObject& object);
   void ActivateComponent(Component& component);
+  void ContactHooksChanged(SceneObject& object);
   void SetComponentEnabled(Component& component, bool enabled);
   void DetachFromParent(SceneObject& object);
   void AddRoot(SceneObject& object);

@@ -149,15 +149,20 @@ void World::StartNewcomers() {
 
 template <class Call>
 void World::RunList(ListId id, Call call) {
-  std::vector<Component*>& list = lists_[id];
-  size_t count = list.size();  // newcomers wait for the next frame
+  // Newcomers wait for the next frame and leavers only null their entry, so the list
+  // keeps its size and its storage while it runs.
+  Component* const* at = lists_[id].data();
+  Component* const* const end = at + lists_[id].size();
   // Components sit wherever they were allocated: asking for the ones a few places ahead
   // hides most of the wait for their memory behind the calls in between.
   constexpr size_t kAhead = 8;
-  for (size_t i = 0; i < count; ++i) {
-    if (i + kAhead < count) __builtin_prefetch(list[i + kAhead]);
-    Component* c = list[i];
-    if (c) call(*c);
+  Component* const* const fetchEnd = end - std::min(kAhead, lists_[id].size());
+  for (; at < fetchEnd; ++at) {
+    __builtin_prefetch(at[kAhead]);
+    if (*at) call(**at);
+  }
+  for (; at < end; ++at) {
+    if (*at) call(**at);
   }
 }
 

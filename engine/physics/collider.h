@@ -58,6 +58,7 @@ class Collider : public Component {
   int liveIndex_ = -1;   // in the service's live list
   RigidBody* body_ = nullptr;
   bool attachDirty_ = false;
+  bool reportsContacts_ = true;  // what the physics world was last told
   // Last state handed to the physics world, to notice changes.
   ShapeDesc shape_;
   Vec3 pushedScale_;

@@ -38,6 +38,7 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& desc) {
   c.isTrigger = desc.isTrigger;
   c.layer = (desc.layer >= 0 && desc.layer < kLayerCount) ? desc.layer : 0;
   c.userValue = desc.userValue;
+  c.reportContacts = desc.reportContacts;
   c.center = desc.center;
   c.localRotation = desc.localRotation.Normalized();
   c.ownerPosition = desc.position;
@@ -111,6 +112,7 @@ void PhysicsWorld::SetColliderLayer(ColliderId id, int layer) {
   }
   // Re-adding makes Bullet pair the object afresh through the layer filter.
   if (c->object->getBroadphaseHandle()) {
+    s.KeepUnheardPairs(c->object.get());
     s.world.removeCollisionObject(c->object.get());
     s.world.addCollisionObject(c->object.get());
   }
@@ -131,6 +133,25 @@ uint64_t PhysicsWorld::GetColliderUserValue(ColliderId id) const {
   return c ? c->userValue : 0;
 }
 
+void PhysicsWorld::SetColliderReportContacts(ColliderId id, bool report) {
+  Impl& s = *impl_;
+  ColliderSlot* c = s.Collider(id);
+  if (!c || c->reportContacts == report) return;
+  c->reportContacts = report;
+  s.MarkReporting(id.index);
+  if (!c->inWorld) return;
+  if (report) {
+    s.FollowPairsOf(id.index);
+  } else {
+    s.DropUnheardPairsOf(id.index);
+  }
+}
+
+bool PhysicsWorld::GetColliderReportContacts(ColliderId id) const {
+  const ColliderSlot* c = impl_->Collider(id);
+  return c && c->reportContacts;
+}
+
 void PhysicsWorld::SetColliderShape(ColliderId id, const ShapeDesc& shape) {
   Impl& s = *impl_;
   ColliderSlot* c = s.Collider(id);
@@ -144,6 +165,7 @@ void PhysicsWorld::SetColliderShape(ColliderId id, const ShapeDesc& shape) {
   if (inBullet) {
     oldLo = o->getBroadphaseHandle()->m_aabbMin;
     oldHi = o->getBroadphaseHandle()->m_aabbMax;
+    s.KeepUnheardPairs(o);
     s.world.removeCollisionObject(o);
   }
   s.MakeShape(id.index, shape);

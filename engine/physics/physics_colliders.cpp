@@ -117,6 +117,7 @@ void PhysicsWorld::Impl::AddColliderToWorld(uint32_t index) {
   o.setCollisionShape(c.btShape.get());
   o.setUserIndex(static_cast<int>(index));
   o.setUserIndex2(c.body == kNoSlot ? -1 : static_cast<int>(c.body));
+  o.setUserIndex3(c.reportContacts ? 1 : 0);
   o.setFriction(kFriction);
   int flags = c.isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
   Vec3 p;

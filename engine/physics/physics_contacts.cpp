@@ -1,5 +1,6 @@
 // PhysicsWorld: which pairs Bullet may test, and the contact events read from its manifolds.
 #include <algorithm>
+#include <iterator>
 
 #include "engine/physics/physics_world.h"
 #include "engine/physics/physics_world_impl.h"
@@ -124,6 +125,7 @@ void PhysicsWorld::Impl::EndPairsOf(uint32_t collider) {
     previous[kept++] = p;
   }
   previous.resize(kept);
+  std::erase_if(dormant, [&](const PairState& p) { return p.a == collider || p.b == collider; });
 }
 
 namespace {
@@ -138,7 +140,8 @@ bool IsTouching(const btManifoldPoint& p, bool trigger) {
 
 // A manifold joins two Bullet objects; with compounds its points may name several
 // collider pairs, so each pair gets its own entry.
-void PhysicsWorld::Impl::AddManifold(const btPersistentManifold& m, uint32_t& sequence) {
+void PhysicsWorld::Impl::AddManifold(const btPersistentManifold& m, uint32_t& sequence,
+                                     bool heard) {
   const btCollisionObject& o0 = *m.getBody0();
   const btCollisionObject& o1 = *m.getBody1();
   size_t firstEntry = raw.size();
@@ -147,9 +150,12 @@ void PhysicsWorld::Impl::AddManifold(const btPersistentManifold& m, uint32_t& se
     uint32_t c0 = ColliderOf(o0, p.m_index0);
     uint32_t c1 = ColliderOf(o1, p.m_index1);
     if (c0 == kNoSlot || c1 == kNoSlot || c0 == c1) continue;
-    bool trigger = colliders[c0].isTrigger || colliders[c1].isTrigger;
+    const ColliderSlot& s0 = colliders[c0];
+    const ColliderSlot& s1 = colliders[c1];
+    if ((s0.reportContacts || s1.reportContacts) != heard || !s0.inWorld || !s1.inWorld) continue;
+    bool trigger = s0.isTrigger || s1.isTrigger;
     if (!IsTouching(p, trigger)) continue;
-    bool swapped = colliders[c0].serial > colliders[c1].serial;
+    bool swapped = s0.serial > s1.serial;
     uint32_t a = swapped ? c1 : c0;
     uint32_t b = swapped ? c0 : c1;
     auto same = [&](const RawContact& r) { return r.a == a && r.b == b; };
@@ -164,16 +170,21 @@ void PhysicsWorld::Impl::AddManifold(const btPersistentManifold& m, uint32_t& se
 }
 
 // Reads the touching points of Bullet's manifolds, groups them per collider pair, and
-// compares the pairs with the last tick's.
+// compares the pairs with the last tick's. Manifolds between objects nobody hears are
+// passed over unread.
 void PhysicsWorld::Impl::GatherContacts() {
   raw.clear();
   current.clear();
+  dormant.clear();
   uint32_t sequence = 0;
   int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-    if (m->getNumContacts() > 0) AddManifold(*m, sequence);
+    if (m->getNumContacts() == 0) continue;
+    if (m->getBody0()->getUserIndex3() <= 0 && m->getBody1()->getUserIndex3() <= 0) continue;
+    AddManifold(*m, sequence, true);
   }
+  if (raw.empty() && previous.empty()) return;
   std::sort(raw.begin(), raw.end(), [](const RawContact& x, const RawContact& y) {
     return x.key != y.key ? x.key < y.key : x.sequence < y.sequence;
   });
@@ -211,6 +222,103 @@ void PhysicsWorld::Impl::CompareWithPrevious() {
     }
   }
   previous.swap(current);
+}
+
+// ---- Reporting switched on and off between ticks
+
+namespace {
+
+bool ByKey(const PairState& x, const PairState& y) { return x.key < y.key; }
+
+bool HasKey(const std::vector<PairState>& pairs, size_t count, uint64_t key) {
+  auto end = pairs.begin() + static_cast<std::ptrdiff_t>(count);
+  auto it = std::lower_bound(pairs.begin(), end, PairState{key}, ByKey);
+  return it != end && it->key == key;
+}
+
+// The Bullet object a collider's contacts name, when it is in Bullet's world.
+const btCollisionObject* BulletObjectOf(const PhysicsWorld::Impl& s, uint32_t collider) {
+  const ColliderSlot& c = s.colliders[collider];
+  const btCollisionObject* o = nullptr;
+  if (s.NeedsOwnObject(c)) {
+    o = c.object.get();
+  } else if (s.bodies[c.body].inWorld) {
+    o = s.bodies[c.body].rb.get();
+  }
+  return o && o->getBroadphaseHandle() ? o : nullptr;
+}
+
+}  // namespace
+
+void PhysicsWorld::Impl::MarkReporting(uint32_t collider) {
+  const ColliderSlot& c = colliders[collider];
+  if (c.object) c.object->setUserIndex3(c.reportContacts ? 1 : 0);
+  if (c.body == kNoSlot) return;
+  BodySlot& b = bodies[c.body];
+  bool any = false;
+  for (uint32_t solid : b.solids) any = any || colliders[solid].reportContacts;
+  b.rb->setUserIndex3(any ? 1 : 0);
+}
+
+void PhysicsWorld::Impl::KeepUnheardPairs(const btCollisionObject* object) {
+  raw.clear();
+  uint32_t sequence = 0;
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    if (object && m->getBody0() != object && m->getBody1() != object) continue;
+    AddManifold(*m, sequence, false);
+  }
+  for (const RawContact& r : raw) dormant.push_back({r.key, r.a, r.b, r.trigger});
+  raw.clear();
+}
+
+// The pairs the collider touched at the last tick, from its manifolds and from the dormant
+// list, join the followed ones: the next tick carries them on with Stay or ends them.
+void PhysicsWorld::Impl::FollowPairsOf(uint32_t collider) {
+  raw.clear();
+  uint32_t sequence = 0;
+  if (const btCollisionObject* o = BulletObjectOf(*this, collider)) {
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+      const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+      if (m->getBody0() == o || m->getBody1() == o) AddManifold(*m, sequence, true);
+    }
+  }
+  const size_t followed = previous.size();
+  auto follow = [&](const PairState& p) {
+    if ((p.a == collider || p.b == collider) && !HasKey(previous, followed, p.key)) {
+      previous.push_back({p.key, p.a, p.b, p.trigger});
+    }
+  };
+  for (const RawContact& r : raw) follow({r.key, r.a, r.b, r.trigger});
+  raw.clear();
+  for (const PairState& p : dormant) follow(p);
+  std::erase_if(dormant, [&](const PairState& p) { return p.a == collider || p.b == collider; });
+  auto added = previous.begin() + static_cast<std::ptrdiff_t>(followed);
+  std::sort(added, previous.end(), ByKey);
+  previous.erase(std::unique(added, previous.end(),
+                             [](const PairState& x, const PairState& y) { return x.key == y.key; }),
+                 previous.end());
+  // Merged through the spare list, which the next tick clears anyway.
+  current.clear();
+  std::merge(previous.begin(), previous.begin() + static_cast<std::ptrdiff_t>(followed),
+             previous.begin() + static_cast<std::ptrdiff_t>(followed), previous.end(),
+             std::back_inserter(current), ByKey);
+  previous.swap(current);
+}
+
+// Pairs nobody hears any more leave the followed list quietly; they wait in the dormant
+// list in case a side starts reporting again before the next tick.
+void PhysicsWorld::Impl::DropUnheardPairsOf(uint32_t collider) {
+  size_t kept = 0;
+  for (const PairState& p : previous) {
+    bool mine = p.a == collider || p.b == collider;
+    if (mine && !colliders[p.a].reportContacts && !colliders[p.b].reportContacts) {
+      dormant.push_back(p);
+      continue;
+    }
+    previous[kept++] = p;
+  }
+  previous.resize(kept);
 }
 
 // ---- Public event access

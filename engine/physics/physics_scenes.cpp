@@ -90,12 +90,14 @@ std::vector<BodyId> BuildTraffic(PhysicsWorld& world, const TrafficLayout& layou
   ColliderDesc ground;
   ground.shape.size = layout.ground.size;
   ground.position = layout.ground.position;
+  ground.reportContacts = layout.reportContacts;
   world.CreateCollider(ground);
   for (const TrafficLayout::Box& b : layout.buildings) {
     ColliderDesc d;
     d.shape.size = b.size;
     d.position = b.position;
     d.rotation = Quat::Euler(0, b.yawDeg, 0);
+    d.reportContacts = layout.reportContacts;
     world.CreateCollider(d);
   }
   std::vector<BodyId> cars;
@@ -110,6 +112,7 @@ std::vector<BodyId> BuildTraffic(PhysicsWorld& world, const TrafficLayout& layou
     ColliderDesc d;
     d.shape.size = c.size;
     d.body = body;
+    d.reportContacts = layout.reportContacts;
     world.CreateCollider(d);
     cars.push_back(body);
   }

@@ -38,6 +38,8 @@ struct TrafficLayout {
   float carDrag = 0.5f;        // 1/s
   float driveForce = 9000;     // N, along the car's own +z, every tick
   float steerTorque = 2500;    // N·m, about the car's own +y, every tick
+  // Whether the colliders report contacts. Nobody listens to plain traffic.
+  bool reportContacts = false;
 };
 
 TrafficLayout MakeTraffic(int carCount = 200, int buildingCount = 1000, uint32_t seed = 3);

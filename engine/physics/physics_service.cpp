@@ -93,6 +93,7 @@ void PhysicsService::ColliderLive(Collider& c) {
   if (c.service_ == this && physics_.IsAlive(c.id_)) {
     physics_.SetColliderEnabled(c.id_, true);
     Reattach(c);
+    SyncReporting(c);
     PushFrame(c, true);
     return;
   }
@@ -116,6 +117,8 @@ void PhysicsService::ColliderLive(Collider& c) {
   d.layer = o.Layer();
   d.userValue = UserValueOf(c);
   d.body = c.body_ ? c.body_->id_ : BodyId{};
+  c.reportsContacts_ = Heard(c);
+  d.reportContacts = c.reportsContacts_;
   c.id_ = physics_.CreateCollider(d);
   c.pushedLayer_ = d.layer;
   PushFrame(c, true);
@@ -206,7 +209,32 @@ void PhysicsService::Reattach(Collider& c) {
   c.attachDirty_ = false;
   c.body_ = body;
   physics_.AttachCollider(c.id_, body ? body->id_ : BodyId{});
+  SyncReporting(c);
   PushFrame(c, true);
+}
+
+bool PhysicsService::Heard(const Collider& c) {
+  return c.Object().HasContactHooks() || (c.body_ && c.body_->Object().HasContactHooks());
+}
+
+void PhysicsService::SyncReporting(Collider& c) {
+  bool heard = Heard(c);
+  if (heard == c.reportsContacts_) return;
+  c.reportsContacts_ = heard;
+  physics_.SetColliderReportContacts(c.id_, heard);
+}
+
+// The object's own colliders, and those its body carries (on it or on its children).
+void PhysicsService::OnContactHooksChanged(World&, SceneObject& o) {
+  for (int i = 0; i < o.ComponentCount(); ++i) {
+    auto* c = dynamic_cast<Collider*>(o.ComponentAt(i));
+    if (c && c->service_ == this) SyncReporting(*c);
+  }
+  auto* body = o.GetComponent<RigidBody>();
+  if (!body || body->service_ != this) return;
+  for (Collider* c : liveColliders_) {
+    if (c->body_ == body) SyncReporting(*c);
+  }
 }
 
 void PhysicsService::ColliderShapeChanged(Collider& c) {

@@ -20,6 +20,9 @@
 // as for triggers.
 // Callbacks may enable, disable and destroy things; changes apply as the World documents.
 //
+// Pairs where no receiver on either side overrides a contact hook are not followed at all
+// (nothing would hear them); a receiver that arrives mid-contact hears Stay, as before.
+//
 // Triggers need a RigidBody (dynamic or kinematic) on at least one side; two static
 // colliders never meet, and kinematic or static solids meet only through triggers.
 #pragma once
@@ -65,6 +68,7 @@ class PhysicsService : public EngineService {
 
   void OnFixedStep(World& world) override;
   void OnComponentLive(World& world, Component& component, bool live) override;
+  void OnContactHooksChanged(World& world, SceneObject& object) override;
 
   // Used by Collider and RigidBody.
   void ReleaseCollider(Collider& collider);
@@ -85,6 +89,9 @@ class PhysicsService : public EngineService {
   void BodyDead(RigidBody& b);
   RigidBody* FindBody(const Collider& c) const;
   void Reattach(Collider& c);
+  // Contacts are followed only for colliders whose receivers override a contact hook.
+  static bool Heard(const Collider& c);
+  void SyncReporting(Collider& c);
   void PushFrame(Collider& c, bool force);
   void PushBodies();
   void PushColliders();

@@ -91,6 +91,9 @@ struct ColliderDesc {
   int layer = 0;  // 0..31
   // Opaque tag handed back in events and queries (the caller maps it to its component).
   uint64_t userValue = 0;
+  // Whether anyone hears this collider's contacts. Pairs where neither side reports raise
+  // no events and cost nothing per tick (see PhysicsWorld::SetColliderReportContacts).
+  bool reportContacts = true;
 };
 
 struct Aabb {

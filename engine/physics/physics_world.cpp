@@ -56,6 +56,9 @@ PhysicsWorld::Impl::Impl() {
   previous.reserve(kContactRoom);
   current.reserve(kContactRoom);
   raw.reserve(kContactRoom);
+  dormant.reserve(kContactRoom);
+  events.reserve(kContactRoom);
+  points.reserve(4 * kContactRoom);
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -120,9 +123,12 @@ void PhysicsWorld::Impl::AddBodyToWorld(uint32_t index) {
   for (uint32_t t : b.triggers) world.addCollisionObject(colliders[t].object.get());
 }
 
+// Manifolds go with the body: the unheard pairs they hold are kept for FollowPairsOf.
 void PhysicsWorld::Impl::RemoveBodyFromWorld(uint32_t index) {
   BodySlot& b = bodies[index];
   if (!b.inWorld) return;
+  KeepUnheardPairs(b.rb.get());
+  for (uint32_t t : b.triggers) KeepUnheardPairs(colliders[t].object.get());
   for (uint32_t t : b.triggers) world.removeCollisionObject(colliders[t].object.get());
   world.removeRigidBody(b.rb.get());
   b.inWorld = false;
@@ -153,6 +159,9 @@ void PhysicsWorld::Impl::RebuildBodyShape(uint32_t index) {
     b.solids.push_back(ci);
     b.layers |= 1u << c.layer;
   }
+  bool reports = false;
+  for (uint32_t ci : b.solids) reports = reports || colliders[ci].reportContacts;
+  b.rb->setUserIndex3(reports ? 1 : 0);
   btCollisionShape* shape = &emptyShape;
   b.compound.reset();
   if (b.solids.size() == 1 && colliders[b.solids[0]].center == Vec3::Zero() &&
@@ -198,6 +207,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
   b.rb->setFriction(std::clamp(desc.friction, 0.0f, 1.0f));
   b.rb->setUserIndex(-1);
   b.rb->setUserIndex2(static_cast<int>(index));
+  b.rb->setUserIndex3(0);  // no solids yet
   b.lastPose = pose;
   s.ApplyBodySettings(b);
   s.AddBodyToWorld(index);
@@ -231,8 +241,9 @@ void PhysicsWorld::SetBodyEnabled(BodyId id, bool enabled) {
     b->rb->activate(true);
     return;
   }
-  for (uint32_t ci : b->attached) s.EndPairsOf(ci);
+  // After the removal: ending the pairs also forgets the unheard ones it kept.
   s.RemoveBodyFromWorld(id.index);
+  for (uint32_t ci : b->attached) s.EndPairsOf(ci);
 }
 
 bool PhysicsWorld::IsBodyEnabled(BodyId id) const {

@@ -18,6 +18,10 @@
 // again inside a volume raises Enter at the next tick. Stay follows every tick after Enter
 // while the pair still touches, for triggers and solids alike. Events are kept, in order, until
 // ClearEvents; within a tick they are sorted by the pair's (a, b) creation order.
+// Only pairs with a side that reports contacts (ColliderDesc::reportContacts) are followed;
+// the others raise nothing. A collider that starts reporting while it touches goes on as if
+// its pairs had been followed all along (Stay, not Enter); one that stops drops its unheard
+// pairs without an Exit.
 //
 // Handles of destroyed things are ignored by every call (getters return defaults). Calls
 // must not be made from another thread; none of them may be made while Step runs.
@@ -111,6 +115,9 @@ class PhysicsWorld {
   void SetColliderLayer(ColliderId id, int layer);  // 0..31, others ignored
   int GetColliderLayer(ColliderId id) const;
   void SetColliderUserValue(ColliderId id, uint64_t value);
+  // Whether the collider's pairs raise events (a pair does while either side reports).
+  void SetColliderReportContacts(ColliderId id, bool report);
+  bool GetColliderReportContacts(ColliderId id) const;
   uint64_t GetColliderUserValue(ColliderId id) const;
   void SetColliderShape(ColliderId id, const ShapeDesc& shape);
   ShapeKind GetColliderShapeKind(ColliderId id) const;

@@ -8,6 +8,8 @@
 // btCollisionObject user indices: userIndex = collider slot (or -1 for a rigid body),
 // userIndex2 = body slot (or -1 for a static collider). Shapes carry their collider slot in
 // their user index and the Impl in their user pointer (for the compound child filter).
+// userIndex3 = 1 when a collider of the object reports contacts, else 0: manifolds between
+// two unheard objects are skipped without looking at their colliders.
 #pragma once
 
 #include <btBulletDynamicsCommon.h>
@@ -60,6 +62,7 @@ struct ColliderSlot {
   bool isTrigger = false;
   bool inWorld = false;
   bool woken = false;  // a moved static object kept awake for one tick
+  bool reportContacts = true;
   int layer = 0;
   uint32_t serial = 0;
   uint32_t body = kNoSlot;
@@ -160,7 +163,14 @@ struct PhysicsWorld::Impl {
   void CompareWithPrevious();
   void EndPairsOf(uint32_t collider);
   void EmitPairEvent(ContactEventKind kind, const PairState& pair);
-  void AddManifold(const btPersistentManifold& m, uint32_t& sequence);
+  // Adds the touching collider pairs of a manifold to `raw`: the heard ones (a side
+  // reports) or, with heard false, the unheard ones.
+  void AddManifold(const btPersistentManifold& m, uint32_t& sequence, bool heard);
+  void MarkReporting(uint32_t collider);
+  void FollowPairsOf(uint32_t collider);
+  void DropUnheardPairsOf(uint32_t collider);
+  // Before Bullet lets go of an object's manifolds (null: every object's) between ticks.
+  void KeepUnheardPairs(const btCollisionObject* object);
   btVector3 PointVelocityBefore(uint32_t collider, const btVector3& point) const;
 
   // Queries (physics_queries.cpp).
@@ -191,6 +201,10 @@ struct PhysicsWorld::Impl {
   std::vector<ContactEvent> events;
   std::vector<ContactPoint> points;
   std::vector<PairState> previous, current;
+  // Unheard pairs that touched at the last tick but whose manifolds are gone (or that a
+  // collider stopped reporting): what a collider starting to report picks up besides its
+  // manifolds. Cleared by each tick.
+  std::vector<PairState> dormant;
   std::vector<RawContact> raw;
 
   StaticIndex staticIndex;

@@ -218,6 +218,67 @@ TEST(PhysicsComponentsStop, LeavingInsideAZoneTellsThePartnerAtOnce) {
   }
 }
 
+struct LateLogCase {
+  const char* name;
+  void (*join)(World&, SceneObject& zone, SceneObject& car, SceneObject& wheel,
+               std::vector<std::string>& journal);
+  Lines atOnce;
+  Lines next;
+};
+
+ContactLog& JoinLog(SceneObject& o, const char* label, std::vector<std::string>& journal) {
+  auto* log = o.AddComponent<ContactLog>();
+  log->label = label;
+  log->sink = &journal;
+  return *log;
+}
+
+// Nothing follows a contact nobody overrides a hook for; a log that arrives while the car
+// sits in the zone hears the contact go on (stay, not enter), or end at once.
+TEST(PhysicsComponentsLateLog, ALogJoiningMidContactHearsItGoOn) {
+  const LateLogCase cases[] = {
+      {"on the collider's object",
+       [](World&, SceneObject&, SceneObject&, SceneObject& wheel, std::vector<std::string>& j) {
+         JoinLog(wheel, "wheel", j);
+       },
+       {},
+       {"wheel stay zone"}},
+      {"on the body's object",
+       [](World&, SceneObject&, SceneObject& car, SceneObject&, std::vector<std::string>& j) {
+         JoinLog(car, "car", j);
+       },
+       {},
+       {"car stay zone"}},
+      {"on the zone, as the wheel stops",
+       [](World&, SceneObject& zone, SceneObject&, SceneObject& wheel,
+          std::vector<std::string>& j) {
+         JoinLog(zone, "zone", j);
+         wheel.GetComponent<Collider>()->SetEnabled(false);
+       },
+       {"zone exit wheel"},
+       {}},
+  };
+  for (const LateLogCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    World world;
+    InstallPhysics(world);
+    std::vector<std::string> journal;
+    SceneObject& zone = world.CreateObject("zone");
+    zone.AddComponent<BoxCollider>()->SetTrigger(true);
+    SceneObject& car = world.CreateObject("car");
+    car.AddComponent<RigidBody>()->SetKinematic(true);
+    SceneObject& wheel = world.CreateObject("wheel", &car);
+    wheel.AddComponent<SphereCollider>();
+    world.Step(kFrame);
+    world.Step(kFrame);
+    c.join(world, zone, car, wheel, journal);
+    EXPECT_EQ(journal, c.atOnce);
+    journal.clear();
+    world.Step(kFrame);
+    EXPECT_EQ(journal, c.next);
+  }
+}
+
 // Game code moving a dynamic body's object teleports the body; after each tick the body
 // writes its pose back to the object.
 TEST_F(PhysicsComponents, DynamicBodiesWriteTheirTransformAndFollowTeleports) {

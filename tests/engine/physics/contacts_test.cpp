@@ -146,6 +146,89 @@ TEST(PhysicsContacts, WhichPairsRaiseEvents) {
   }
 }
 
+// The kinds of the events naming the pair, in order, then the events are cleared.
+std::string PairKinds(PhysicsWorld& w, ColliderId x, ColliderId y) {
+  static const char* const kNames[] = {"enter", "stay", "exit", "hit", "touch", "part"};
+  std::string out;
+  for (const ContactEvent& e : w.Events()) {
+    if (!((e.a == x && e.b == y) || (e.a == y && e.b == x))) continue;
+    if (!out.empty()) out += ' ';
+    out += kNames[static_cast<int>(e.kind)];
+  }
+  w.ClearEvents();
+  return out;
+}
+
+struct ReportCase {
+  const char* name;
+  bool zoneReports, ballReports;
+  const char* before;  // the first two ticks inside
+  std::function<void(PhysicsWorld&, ColliderId zone, const Ball& ball)> change;
+  const char* atOnce;  // raised by the change itself
+  const char* next;    // the tick after the change
+};
+
+// A pair is followed while either side reports. Switching between ticks carries the pair
+// on as if it had been followed all along: no Enter for a contact already going on, and an
+// Exit at once when a collider that just started reporting stops.
+TEST(PhysicsContacts, ReportingDecidesWhichPairsAreFollowed) {
+  auto report = [](PhysicsWorld& w, ColliderId c, bool on) { w.SetColliderReportContacts(c, on); };
+  const ReportCase cases[] = {
+      {"nobody reports", false, false, "", [](auto&, auto, auto&) {}, "", ""},
+      {"the zone reports", true, false, "enter stay", [](auto&, auto, auto&) {}, "", "stay"},
+      {"the ball reports", false, true, "enter stay", [](auto&, auto, auto&) {}, "", "stay"},
+      {"the ball starts reporting inside", false, false, "",
+       [&](PhysicsWorld& w, ColliderId, const Ball& b) { report(w, b.collider, true); }, "",
+       "stay"},
+      {"the zone starts reporting after the ball's body was re-added", false, false, "",
+       [&](PhysicsWorld& w, ColliderId z, const Ball& b) {
+         w.SetMass(b.body, 2);
+         report(w, z, true);
+       },
+       "", "stay"},
+      {"the ball starts reporting, then is disabled", false, false, "",
+       [&](PhysicsWorld& w, ColliderId, const Ball& b) {
+         report(w, b.collider, true);
+         w.SetColliderEnabled(b.collider, false);
+       },
+       "exit", ""},
+      {"the ball stops reporting inside", false, true, "enter stay",
+       [&](PhysicsWorld& w, ColliderId, const Ball& b) { report(w, b.collider, false); }, "", ""},
+      {"the ball stops, its body is re-added, it starts again", false, true, "enter stay",
+       [&](PhysicsWorld& w, ColliderId, const Ball& b) {
+         report(w, b.collider, false);
+         w.SetKinematic(b.body, false);
+         w.SetKinematic(b.body, true);
+         report(w, b.collider, true);
+       },
+       "", "stay"},
+      {"a silent ball is disabled and enabled, then the zone starts", false, false, "",
+       [&](PhysicsWorld& w, ColliderId z, const Ball& b) {
+         w.SetBodyEnabled(b.body, false);
+         w.SetBodyEnabled(b.body, true);
+         report(w, z, true);
+       },
+       "", "enter"},
+  };
+  for (const ReportCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PhysicsWorld w;
+    ColliderDesc zone;
+    zone.shape.size = {4, 4, 4};
+    zone.isTrigger = true;
+    zone.reportContacts = c.zoneReports;
+    ColliderId z = w.CreateCollider(zone);
+    Ball ball = MakeBall(w, {0, 0, 0}, {.kinematic = true});
+    w.SetColliderReportContacts(ball.collider, c.ballReports);
+    Tick(w, 2);
+    EXPECT_EQ(PairKinds(w, z, ball.collider), c.before);
+    c.change(w, z, ball);
+    EXPECT_EQ(PairKinds(w, z, ball.collider), c.atOnce);
+    Tick(w);
+    EXPECT_EQ(PairKinds(w, z, ball.collider), c.next);
+  }
+}
+
 // The event names the pair in creation order; the normal points from b to a and the
 // relative velocity is b's minus a's, as it was before the impact was resolved.
 TEST_F(PhysicsTest, CollisionReportsImpactSpeedPointsAndNormal) {
