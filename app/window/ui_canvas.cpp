@@ -76,8 +76,8 @@ void EndGameLayer() {
   ImGui::PopStyleVar(2);
 }
 
-bool UiCanvasLayer::IsIcon(const std::string& sprite) const {
-  return IconFor(sprite) != IconShape::None || theme_.IconAliasFor(sprite);
+bool UiCanvasLayer::IsIcon(const Image& image) const {
+  return graphics_.IconOf(image) != IconShape::None;
 }
 
 TextSetting UiCanvasLayer::SettingFor(const SceneObject& o) const {
@@ -85,9 +85,8 @@ TextSetting UiCanvasLayer::SettingFor(const SceneObject& o) const {
   bool buttonSeen = false;
   int level = 0;
   for (const SceneObject* p = &o; p && !(how.onFace && buttonSeen); p = p->Parent(), ++level) {
-    if (const Image* image = p->GetComponent<Image>(); !how.onFace && image && image->IsVisible() &&
-                                                       image->color.a >= 0.5f &&
-                                                       !IsIcon(image->sprite)) {
+    if (const Image* image = p->GetComponent<Image>();
+        !how.onFace && image && image->IsVisible() && image->color.a >= 0.5f && !IsIcon(*image)) {
       how.onFace = true;
     }
     // A button's label is its own text or a child's (or a grandchild's, under an icon).
@@ -153,9 +152,8 @@ bool UiCanvasLayer::DoButton(SceneObject& o, const UiElement& e, FaceState& stat
   }
   // Only a raised face has a depth: an icon or a bar that is a button has none.
   const Image* image = o.GetComponent<Image>();
-  bool raised = image && image->IsVisible()
-                    ? image->type != ImageType::Filled && !IsIcon(image->sprite)
-                    : !o.GetComponent<Graphic>();
+  bool raised = image && image->IsVisible() ? image->type != ImageType::Filled && !IsIcon(*image)
+                                            : !o.GetComponent<Graphic>();
   lastButton_ = &o;
   lastPressed_ = state == FaceState::Pressed;
   faceDepth_ = raised ? graphics_.PressDepth(e) : 0;

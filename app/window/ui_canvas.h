@@ -42,7 +42,7 @@ class UiCanvasLayer {
   void DoControls(SceneObject& o, const UiElement& e, bool tookByButton, bool pressed);
   // Where a text sits: on a face, on a disabled or pressed button (its own or its parent's).
   TextSetting SettingFor(const SceneObject& o) const;
-  bool IsIcon(const std::string& sprite) const;
+  bool IsIcon(const Image& image) const;
 
   Runtime& rt_;
   const UiTheme& theme_;

@@ -71,12 +71,10 @@ void UiGraphics::DrawLabel(ImDrawList& draw, const char* text, ImVec2 min, ImVec
 void UiGraphics::DrawImage(ImDrawList& draw, const Image& image, const UiElement& e,
                            FaceState state) {
   ImU32 tint = ToImColor(image.color, e.alpha);
-  IconShape icon = IconFor(image.sprite);
-  if (icon == IconShape::None && !image.sprite.empty()) {
-    if (const IconAlias* alias = theme_.IconAliasFor(image.sprite)) {
-      icon = alias->shape;
-      if (alias->recolor) tint = ToImColor(alias->color, e.alpha * image.color.a);
-    }
+  const IconChoice& choice = icons_.For(image);
+  IconShape icon = choice.shape;
+  if (choice.alias && choice.alias->recolor) {
+    tint = ToImColor(choice.alias->color, e.alpha * image.color.a);
   }
   if (icon != IconShape::None) {
     DrawIcon(draw, icon, e.min, e.max, tint);

@@ -10,6 +10,7 @@
 
 #include "app/window/imgui_layer.h"
 #include "app/window/ui_element.h"
+#include "app/window/ui_icon_book.h"
 #include "app/window/ui_text_layout.h"
 #include "app/window/ui_theme.h"
 #include "engine/ui/image.h"
@@ -37,7 +38,8 @@ struct TextSetting {
 class UiGraphics {
  public:
   // Both must outlive the graphics.
-  UiGraphics(const UiFonts& fonts, const UiTheme& theme) : fonts_(fonts), theme_(theme) {}
+  UiGraphics(const UiFonts& fonts, const UiTheme& theme)
+      : fonts_(fonts), theme_(theme), icons_(theme) {}
 
   void DrawImage(ImDrawList& draw, const Image& image, const UiElement& e,
                  FaceState state = FaceState::Plain);
@@ -48,6 +50,8 @@ class UiGraphics {
   // and `title` (may be empty: the panel's own heading text lies on the band) centred in it.
   void DrawTitleBar(ImDrawList& draw, const UiElement& e, float height,
                     const std::string& title) const;
+  // The icon an image draws as (IconShape::None for a sprite that names none).
+  IconShape IconOf(const Image& image) const { return icons_.For(image).shape; }
   // A plain label centred in a rectangle (a disabled input field's text).
   void DrawLabel(ImDrawList& draw, const char* text, ImVec2 min, ImVec2 max, float size,
                  ImU32 color) const;
@@ -64,6 +68,8 @@ class UiGraphics {
 
   const UiFonts& fonts_;
   const UiTheme& theme_;
+  // A cache of what each image's sprite resolved to; filling it changes nothing drawn.
+  mutable IconBook icons_;
   std::vector<Vec2> fan_;
   std::vector<PlacedWord> words_;
   TextLayoutScratch layout_;

@@ -1,5 +1,7 @@
 #include "app/window/ui_icons.h"
 
+#include "app/window/ui_icon_book.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,6 +36,29 @@ TEST(UiIcons, EveryIconTheContentNamesIsDrawn) {
   EXPECT_EQ(IconFor("icon:avatar3"), IconShape::Avatar);
   EXPECT_EQ(IconFor("icon:avatar6"), IconShape::None) << "five portraits, no more";
   EXPECT_EQ(IconFor("icon:avatar"), IconShape::None);
+}
+
+// The window remembers what each image's sprite resolved to; a sprite written later (the
+// arena's trophy turning grey, a music button's on/off art) must be resolved again, both
+// through a plain assignment and through SetSprite.
+TEST(UiIcons, TheBookFollowsASpriteThatChanges) {
+  UiTheme theme;
+  std::string error;
+  ASSERT_TRUE(
+      LoadUiTheme(std::string(STEELCITY_SOURCE_DIR) + "/content/ui/theme.json", theme, error))
+      << error;
+  IconBook book(theme);
+  Image image;
+  EXPECT_EQ(book.For(image).shape, IconShape::None) << "no sprite, no icon";
+  image.sprite = "icon:coin";
+  EXPECT_EQ(book.For(image).shape, IconShape::Coin);
+  image.SetSprite("trophy_grey");
+  const IconChoice& lost = book.For(image);
+  EXPECT_EQ(lost.shape, IconShape::Trophy);
+  ASSERT_NE(lost.alias, nullptr) << "the theme's table chose it, with its colour";
+  EXPECT_TRUE(lost.alias->recolor);
+  image.sprite = "plain_art";
+  EXPECT_EQ(book.For(image).shape, IconShape::None);
 }
 
 }  // namespace
