@@ -73,6 +73,28 @@ constexpr std::array kTable = {
     Make("team_blue", Surface::Plain, {1, 1, 1, 1}),  // the scene's tint is the team colour
     Make("team_red", Surface::Plain, {1, 1, 1, 1}),
     Make("visor", Surface::Plain, {1, 1, 1, 1}),
+    Make("team_paint", Surface::Plain, {1, 1, 1, 1}),  // tinted with the fighter's colour
+    Make("fighter_vest", Surface::Plain, {0.25f, 0.27f, 0.20f, 1}),
+    Make("fighter_goggles", Surface::Plain, {0.06f, 0.07f, 0.09f, 1}),
+    // The gang-city character and the outfits the menu offers.
+    Make("gang_skin", Surface::Plain, {0.78f, 0.58f, 0.44f, 1}),
+    Make("gang_hair", Surface::Plain, {0.12f, 0.09f, 0.07f, 1}),
+    Make("shirt_street", Surface::Plain, {0.20f, 0.24f, 0.30f, 1}),
+    Make("shirt_boss", Surface::Plain, {0.10f, 0.10f, 0.12f, 1}),
+    Make("shirt_ice", Surface::Plain, {0.62f, 0.80f, 0.92f, 1}),
+    Make("shirt_cherry", Surface::Plain, {0.70f, 0.10f, 0.16f, 1}),
+    Make("tshirt_ash", Surface::Plain, {0.62f, 0.62f, 0.60f, 1}),
+    Make("tshirt_street", Surface::Plain, {0.92f, 0.90f, 0.86f, 1}),
+    Make("tshirt_boss", Surface::Plain, {0.85f, 0.68f, 0.20f, 1}),
+    Make("tshirt_club", Surface::Plain, {0.78f, 0.26f, 0.62f, 1}),
+    Make("pants_royal", Surface::Plain, {0.16f, 0.22f, 0.52f, 1}),
+    Make("pants_lime", Surface::Plain, {0.50f, 0.70f, 0.22f, 1}),
+    Make("pants_neon", Surface::Plain, {0.18f, 0.78f, 0.72f, 1}),
+    Make("pants_boss", Surface::Plain, {0.22f, 0.20f, 0.18f, 1}),
+    Make("shoes_royal", Surface::Plain, {0.10f, 0.14f, 0.36f, 1}),
+    Make("shoes_biker", Surface::Plain, {0.08f, 0.07f, 0.07f, 1}),
+    Make("shoes_neon", Surface::Plain, {0.95f, 0.86f, 0.20f, 1}),
+    Make("shoes_rust", Surface::Plain, {0.55f, 0.28f, 0.14f, 1}),
     // Effects glow and cast no shadow.
     Make("fire", Surface::Glow, {1.0f, 0.45f, 0.08f, 1}),
     Make("explosion", Surface::Glow, {1.0f, 0.62f, 0.18f, 1}),

@@ -117,7 +117,7 @@ class ArmedRigTest : public PoseRigTest {
     hand = &world.CreateObject("Grip");
     hand->SetParent(armR, false);
     hand->SetLocalPosition({0, -0.8f, 0});
-    hand->SetLocalRotation(Quat::Euler(90, 0, 0));
+    hand->SetLocalRotation(Quat::Euler(72, 0, 0));  // the gun level with the arms up to aim
     gun = &world.CreateObject("Gun");
     gun->SetParent(&rig->Object(), false);
     rig->body = hips, rig->grip = hand, rig->held = {gun};
@@ -127,12 +127,15 @@ class ArmedRigTest : public PoseRigTest {
 
 TEST_F(ArmedRigTest, AimingHoldsTheGunWhereTheFigureLooksAndShotsKickIt) {
   rig->aiming = true;
+  Walk(0, 2);
+  const float level = Swing(*armR);
+  EXPECT_LT(level, -60) << "the arms come up in front";
   for (float pitch : {0.0f, 30.0f, -20.0f}) {
     rig->aimPitch = pitch;
     Walk(0, 2);
     EXPECT_EQ(rig->Pose(), RigPose::Aim);
-    EXPECT_NEAR(Swing(*armR), -90 - pitch, 0.5f) << pitch;
-    EXPECT_NEAR(Swing(*armL), -90 - pitch, 0.5f) << pitch;
+    EXPECT_NEAR(Swing(*armR), level - pitch, 0.5f) << pitch;
+    EXPECT_NEAR(Swing(*armL), level - pitch, 0.5f) << pitch;
     // The gun sits in the hand and points along the aim.
     EXPECT_LT((gun->Position() - hand->Position()).Length(), 1e-4f);
     const Vec3 muzzle = gun->Forward();
@@ -143,14 +146,14 @@ TEST_F(ArmedRigTest, AimingHoldsTheGunWhereTheFigureLooksAndShotsKickIt) {
   rig->Shot();
   Walk(0, 1);
   EXPECT_EQ(rig->Pose(), RigPose::Shoot);
-  EXPECT_LT(Swing(*armR), -92) << "the recoil lifts the arms";
+  EXPECT_LT(Swing(*armR), level - 2) << "the recoil lifts the arms";
   Walk(0, 12);
   EXPECT_EQ(rig->Pose(), RigPose::Aim);
-  EXPECT_NEAR(Swing(*armR), -90, 0.5f);
+  EXPECT_NEAR(Swing(*armR), level, 0.5f);
   // Walking with the gun up: the legs step, the arms stay on the target.
   Walk(1.5f, 60);
   EXPECT_EQ(rig->Pose(), RigPose::Aim);
-  EXPECT_NEAR(Swing(*armR), -90, 0.5f);
+  EXPECT_NEAR(Swing(*armR), level, 0.5f);
   EXPECT_GT(std::fabs(Swing(*legL)) + std::fabs(Swing(*legR)), 1);
 }
 
