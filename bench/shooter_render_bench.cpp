@@ -10,6 +10,7 @@
 #include "app/window/draw_list.h"
 #include "app/window/gl_renderer.h"
 #include "app/window/gl_window.h"
+#include "app/window/instance_batch.h"
 #include "app/window/scene_collect.h"
 #include "engine/platform/device.h"
 #include "tests/support/shooter_match.h"
@@ -58,5 +59,28 @@ void BM_Render_ShooterFrame(benchmark::State& state) {
   state.counters["shapes"] = Counter(static_cast<double>(items), Counter::kAvgIterations);
 }
 BENCHMARK(BM_Render_ShooterFrame)->Unit(benchmark::kMicrosecond);
+
+// The game's own share of that frame, whatever the driver: walking the match into a draw
+// list and packing the instance stream.
+void BM_Render_ShooterCollect(benchmark::State& state) {
+  sc::test::ShooterMatch match(STEELCITY_SOURCE_DIR "/content");
+  if (!match.error.empty()) {
+    state.SkipWithError(match.error.c_str());
+    return;
+  }
+  sc::app::SceneCollector collector;
+  sc::app::DrawList list;
+  sc::app::InstanceBatch batch;
+  for (auto _ : state) {
+    collector.Collect(match.runtime->GetWorld(), list);
+    batch.Pack(list.items);
+    benchmark::DoNotOptimize(batch.Data().data());
+    state.PauseTiming();
+    match.runtime->Step(sc::test::ShooterMatch::kFrame);
+    state.ResumeTiming();
+  }
+  state.counters["shapes"] = static_cast<double>(list.items.size());
+}
+BENCHMARK(BM_Render_ShooterCollect)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -76,6 +76,7 @@ constexpr std::array kTable = {
     Make("team_paint", Surface::Plain, {1, 1, 1, 1}),  // tinted with the fighter's colour
     Make("fighter_vest", Surface::Plain, {0.25f, 0.27f, 0.20f, 1}),
     Make("fighter_goggles", Surface::Plain, {0.06f, 0.07f, 0.09f, 1}),
+    Make("gun_metal", Surface::Plain, {0.16f, 0.17f, 0.19f, 1}),
     // The gang-city character and the outfits the menu offers.
     Make("gang_skin", Surface::Plain, {0.78f, 0.58f, 0.44f, 1}),
     Make("gang_hair", Surface::Plain, {0.12f, 0.09f, 0.07f, 1}),
