@@ -61,6 +61,11 @@ void PoseRig::Shot() { shotLeft_ = kShotTime; }
 
 void PoseRig::Hurt() { hitLeft_ = kHitTime; }
 
+void PoseRig::OnEnable() {
+  shotLeft_ = hitLeft_ = downTime_ = 0;
+  if (started_) lastPosition_ = Object().Position();
+}
+
 RigPose PoseRig::ChoosePose() const {
   if (dead) return RigPose::Death;
   if (hitLeft_ > 0) return RigPose::Hit;

@@ -67,6 +67,8 @@ class PoseRig : public Component {
   float GroundSpeed() const { return speed_; }
 
   void Start() override;
+  // A figure shown again starts afresh: no recoil, flinch or fall under way.
+  void OnEnable() override;
   void LateUpdate() override;
 
   static void Describe(TypeBuilder<PoseRig>& t) {

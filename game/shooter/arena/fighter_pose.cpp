@@ -33,6 +33,7 @@ void FighterPose::Awake() {
   shooter_ = body.GetComponent<ArenaPlayerShooter>();
   health_ = body.GetComponent<sc::pkg::Health>();
   Paint();
+  PrepareCorpse();  // before the guns: the copy carries none
   if (bot_) TakeGuns(bot_->guns);
   if (shooter_) TakeGuns(shooter_->guns);
   // Subscribers hold the plain pointer: it fits the event's own storage (nothing allocated
@@ -42,7 +43,38 @@ void FighterPose::Awake() {
     hurtToken_ = health_->onReceiveDamage.Subscribe([self](const sc::pkg::Damage&) {
       if (self->rig_) self->rig_->Hurt();
     });
+    deadToken_ = health_->onDead.Subscribe([self](sc::SceneObject*) { self->LieDown(); });
   }
+}
+
+// The copy is built outside the scene and placed in it switched off, so nothing in it wakes
+// before the first death; its PoseRig then takes its rest from joints nobody has posed yet.
+void FighterPose::PrepareCorpse() {
+  sc::World& world = GetWorld();
+  sc::SceneObject& copy = world.CloneDetached(Object());
+  copy.SetName(fighter_->Object().Name() + " down");
+  copy.SetActive(false);
+  if (auto* pose = copy.GetComponent<FighterPose>()) pose->isCorpse_ = true;
+  if (auto* rig = copy.GetComponent<sc::PoseRig>()) {
+    rig->held.clear();
+    rig->dead = true;
+  }
+  world.PlaceInScene(copy);
+  corpse_ = &copy;
+}
+
+void FighterPose::LieDown() {
+  sc::SceneObject* copy = corpse_.Get();
+  if (!copy) return;
+  copy->SetPositionAndRotation(Object().Position(), Object().Rotation());
+  if (copy->ActiveSelf()) copy->SetActive(false);  // fell again before it was gone: anew
+  copy->SetActive(true);
+  if (auto* pose = copy->GetComponent<FighterPose>()) pose->corpseLeft_ = corpseTime;
+}
+
+void FighterPose::Vanish(float dt) {
+  corpseLeft_ -= dt;
+  if (corpseLeft_ <= 0) Object().SetActive(false);
 }
 
 void FighterPose::Paint() {
@@ -72,7 +104,11 @@ void FighterPose::OnDestroy() {
     if (s.gun) s.gun->onFired.Unsubscribe(s.token);
   }
   guns_.clear();
-  if (health_) health_->onReceiveDamage.Unsubscribe(hurtToken_);
+  if (health_) {
+    health_->onReceiveDamage.Unsubscribe(hurtToken_);
+    health_->onDead.Unsubscribe(deadToken_);
+  }
+  if (corpse_) GetWorld().Destroy(corpse_.Get());
 }
 
 bool FighterPose::AimDirection(Vec3& out) const {
@@ -105,7 +141,12 @@ void FighterPose::TurnTowards(Vec3 aim, float dt) {
 
 void FighterPose::Update() {
   const float dt = GetWorld().Time().DeltaTime();
-  if (!rig_ || !fighter_ || dt <= 0) return;
+  if (dt <= 0) return;
+  if (isCorpse_) {
+    Vanish(dt);
+    return;
+  }
+  if (!rig_ || !fighter_) return;
   sinceShot_ += dt;
   rig_->dead = health_ && health_->IsDead();
   Vec3 aim;

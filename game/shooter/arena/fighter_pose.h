@@ -4,8 +4,10 @@
 //   - the figure turns and raises the gun towards what the fighter aims at: the bot's target,
 //     the player's view, or for a moment the line of the last shot; with nothing to aim at
 //     it carries the gun low;
-//   - every shot kicks the arms, every hit on the fighter's Health flinches the figure, and a
-//     dead fighter's figure goes down (until the fighter is back on the field).
+//   - every shot kicks the arms and every hit on the fighter's Health flinches the figure.
+// The fighter leaves the field the moment it dies, figure and all; so that the death shows,
+// each soldier keeps a copy of its figure (made once, when the scene loads) that falls where
+// the fighter fell and lies there for `corpseTime` seconds.
 // The figure's `teamParts` take the tint of the fighter's own renderer (which the scene keeps
 // switched off as the fighter's colour), so every fighter wears its team's colour.
 // It only poses the figure: no shot, aim or movement of the fighter depends on it.
@@ -31,6 +33,7 @@ class FighterPose : public sc::Component {
   std::vector<sc::Ref<sc::Renderer>> teamParts;
   float turnRate = 540;   // degrees per second the figure turns towards the aim
   float shotHold = 0.6f;  // s the figure keeps to the line of its last shot
+  float corpseTime = 4;   // s a fallen soldier lies before it vanishes
 
   void Awake() override;
   void OnDestroy() override;
@@ -40,10 +43,14 @@ class FighterPose : public sc::Component {
     SC_FIELD(t, teamParts);
     SC_FIELD(t, turnRate);
     SC_FIELD(t, shotHold);
+    SC_FIELD(t, corpseTime);
   }
 
  private:
   void Paint();
+  void PrepareCorpse();
+  void LieDown();
+  void Vanish(float dt);
   void TakeGuns(const std::vector<sc::Ref<ArenaGun>>& guns);
   // Where the fighter aims now, in world space; false when at nothing.
   bool AimDirection(Vec3& out) const;
@@ -61,6 +68,10 @@ class FighterPose : public sc::Component {
   sc::Ref<sc::pkg::Health> health_;
   std::vector<Subscription> guns_;
   int hurtToken_ = 0;
+  int deadToken_ = 0;
+  sc::Ref<sc::SceneObject> corpse_;  // this figure's fallen copy
+  bool isCorpse_ = false;            // this is such a copy
+  float corpseLeft_ = 0;
   Vec3 lastShot_;
   float sinceShot_ = 1e9f;
   float yaw_ = 0;  // degrees the figure is turned from the fighter's own heading

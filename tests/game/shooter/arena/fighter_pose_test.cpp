@@ -94,5 +94,37 @@ TEST_F(SoldierTest, ABotTurnsItsGunOnItsTargetAndShowsItsShotsAndHits) {
   EXPECT_EQ(rig.Pose(), RigPose::Hit);
 }
 
+TEST_F(SoldierTest, AFallenSoldierLiesWhereItFellInItsColoursAndThenGoes) {
+  for (const char* name : {"BlueBot1", "BlueBot2", "RedBot1", "RedBot2", "RedBot3"}) {
+    At(name).GetComponent<game::ArenaBot>()->hold = true;
+  }
+  EXPECT_EQ(runtime->GetWorld().Find("RedBot1 down"), nullptr) << "nobody lies down alive";
+  SceneObject& bot = At("RedBot1");  // Find sees only the living
+  const Vec3 fell = bot.Position();
+  bot.GetComponent<pkg::Health>()->TakeDamageAmount(100000);
+  Seconds(1);
+  EXPECT_FALSE(At("BlueBot1").FindChild("Figure")->GetComponent<PoseRig>()->dead);
+  SceneObject* fallen = runtime->GetWorld().Find("RedBot1 down");
+  ASSERT_NE(fallen, nullptr);
+  EXPECT_LT((fallen->Position() - fell).Length(), 0.01f);
+  EXPECT_EQ(fallen->GetComponent<PoseRig>()->Pose(), RigPose::Death);
+  const Vec3 up = fallen->FindChild("Body")->Rotation() * Vec3::Up();
+  EXPECT_LT(std::fabs(up.y), 0.1f) << "flat on the ground";
+  EXPECT_EQ(fallen->FindChild("Body/Torso")->GetComponent<Renderer>()->color,
+            bot.GetComponent<Renderer>()->color);
+  Seconds(3.5);
+  EXPECT_EQ(runtime->GetWorld().Find("RedBot1 down"), nullptr) << "gone after a while";
+  // The bot is back (its respawn delay) and falls again where it falls next.
+  ASSERT_TRUE(bot.ActiveSelf());
+  bot.GetComponent<pkg::Health>()->TakeDamageAmount(100000);
+  runtime->Step(kFrame);
+  fallen = runtime->GetWorld().Find("RedBot1 down");
+  ASSERT_NE(fallen, nullptr);
+  EXPECT_GT((fallen->FindChild("Body")->Rotation() * Vec3::Up()).y, 0.9f)
+      << "the second fall starts from standing";
+  Seconds(1);
+  EXPECT_LT(std::fabs((fallen->FindChild("Body")->Rotation() * Vec3::Up()).y), 0.1f);
+}
+
 }  // namespace
 }  // namespace sc::test
