@@ -14,7 +14,7 @@ void BM_Shooter_Frame(benchmark::State& state) {
   }
   for (auto _ : state) match.runtime->Step(sc::test::ShooterMatch::kFrame);
   int fighting = 0;
-  for (sc::game::ArenaBot* bot : match.Bots()) fighting += bot->Target() ? 1 : 0;
+  for (sc::pkg::AIShooter* bot : match.Bots()) fighting += bot->Target() ? 1 : 0;
   state.counters["shooters"] = static_cast<double>(match.Bots().size());
   state.counters["fighting"] = fighting;
 }

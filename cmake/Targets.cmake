@@ -9,6 +9,13 @@ if(STEELCITY_SANITIZE)
   target_compile_options(steelcity_options INTERFACE -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer -fno-sanitize-recover=undefined,float-cast-overflow)
   target_link_options(steelcity_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()
+# Packed relative relocations: the instrumented executables carry millions of them, and packing
+# them takes about a third off each test binary on disk.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" STEELCITY_HAS_PACKED_RELOCS)
+if(STEELCITY_HAS_PACKED_RELOCS)
+  target_link_options(steelcity_options INTERFACE -Wl,-z,pack-relative-relocs)
+endif()
 target_include_directories(steelcity_options INTERFACE ${PROJECT_SOURCE_DIR})
 
 # sc_module(<target> <folder> [DEPS ...]): a static library of every .cpp in a folder and its

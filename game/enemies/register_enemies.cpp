@@ -6,8 +6,11 @@
 #include "game/enemies/damage_manager.h"
 #include "game/enemies/di_system.h"
 #include "game/enemies/enemy_health_bar.h"
+#include "game/enemies/equip_weapon.h"
+#include "game/enemies/particle_helpers.h"
 #include "game/enemies/reload.h"
 #include "game/enemies/robot_enemy_ai_custom.h"
+#include "game/enemies/weapon_selector_tps.h"
 
 namespace sc::game {
 
@@ -22,6 +25,12 @@ void RegisterEnemiesTypes(sc::Registry& registry) {
   registry.Add<DamageIndicator>();
   registry.Add<Reload>();
   registry.Add<EnemyHealthBar>();
+  registry.Add<EquipWeapon>();
+  registry.Add<WeaponSelectorTPS>();
+  registry.Add<particleHandler>();
+  registry.Add<particleCollisionScript>();
+  registry.Add<DisableShoot>();
+  registry.Add<Projectile_1>();
 }
 
 }  // namespace sc::game

@@ -1,6 +1,7 @@
 #include "game/shooter/player_shot_hooks.h"
 
 #include "game/enemies/ai_controller.h"
+#include "game/shooter/sound_handler_script.h"
 #include "game/shooter/ui_manager_script.h"
 
 namespace sc::game {
@@ -14,11 +15,22 @@ void PlayerShotHooks::Start() {
     })
                           : 0);
   }
+  if (!shooter) return;
+  shooterHitToken_ = shooter->onHitObject.Subscribe([self](sc::SceneObject& struck) {
+    if (self) self->Struck(struck);
+  });
+  reloadToken_ = shooter->onReload.Subscribe([] {
+    if (SoundHandlerScript* sound = SoundHandlerScript::Insatnce.Get()) sound->TriggerReloadingVO();
+  });
 }
 
 void PlayerShotHooks::OnDestroy() {
   for (std::size_t i = 0; i < guns.size() && i < tokens_.size(); ++i) {
     if (guns[i]) guns[i]->onHitObject.Unsubscribe(tokens_[i]);
+  }
+  if (shooter) {
+    shooter->onHitObject.Unsubscribe(shooterHitToken_);
+    shooter->onReload.Unsubscribe(reloadToken_);
   }
 }
 

@@ -1,12 +1,14 @@
 // PlayerShotHooks: what the player's shots do beyond their damage. A shot that lands on an
 // enemy's head marker (EnemyHeadshot) brings up the headshot banner through the HUD, which
-// counts it; the reload voice line plays through the sound service when a gun reloads.
+// counts it; the reload voice line plays through the sound service when a gun reloads. The
+// shots are those of `guns` and of the character package's `shooter`, whichever are set.
 #pragma once
 
 #include <vector>
 
 #include "engine/core/core.h"
 #include "game/shooter/arena/arena_gun.h"
+#include "packages/character_controller/shooter_character.h"
 
 namespace sc::game {
 
@@ -15,16 +17,22 @@ class PlayerShotHooks : public sc::Component {
 
  public:
   std::vector<sc::Ref<ArenaGun>> guns;
+  sc::Ref<sc::pkg::ShooterCharacter> shooter;
 
   void Start() override;
   void OnDestroy() override;
 
-  static void Describe(sc::TypeBuilder<PlayerShotHooks>& t) { SC_FIELD(t, guns); }
+  static void Describe(sc::TypeBuilder<PlayerShotHooks>& t) {
+    SC_FIELD(t, guns);
+    SC_FIELD(t, shooter);
+  }
 
  private:
   void Struck(sc::SceneObject& struck);
 
   std::vector<int> tokens_;
+  int shooterHitToken_ = 0;
+  int reloadToken_ = 0;
 };
 
 }  // namespace sc::game

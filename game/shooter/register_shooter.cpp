@@ -20,6 +20,7 @@
 #include "game/shooter/tps_enemy_handler_script.h"
 #include "game/shooter/tps_in_game_statistic_setter_script.h"
 #include "game/shooter/ui_manager_script.h"
+#include "game/shooter/weapon_hud_script.h"
 
 namespace sc::game {
 
@@ -43,6 +44,7 @@ void RegisterShooterTypes(sc::Registry& registry) {
   registry.Add<TDMKillCalcScipt>();
   registry.Add<TPSCrossHairHandler>();
   registry.Add<TPS_InGameStatisticSetterScript>();
+  registry.Add<WeaponHudScript>();
 }
 
 }  // namespace sc::game

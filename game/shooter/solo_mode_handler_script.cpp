@@ -1,13 +1,14 @@
 #include "game/shooter/solo_mode_handler_script.h"
 
 #include "engine/core/format.h"
-#include "game/shooter/arena/arena_bot.h"
+#include "game/shooter/arena/arena_fighter.h"
 #include "game/shooter/arena/arena_player_shooter.h"
 #include "game/shooter/enemy_spawning_point_detector.h"
 #include "game/shooter/game_manager_script.h"
 #include "game/shooter/mm_stats_holder.h"
 #include "game/shooter/tps_enemy_handler_script.h"
 #include "game/shooter/ui_manager_script.h"
+#include "packages/character_controller/ai_characters.h"
 
 namespace sc::game {
 
@@ -90,9 +91,9 @@ void SoloModeHandlerScript::SpawnOne() {
   if (TPS_EnemyHandlerScript* handler = enemy.GetComponent<TPS_EnemyHandlerScript>()) {
     handler->health = EnemyHealth(selectedLevelCount, world.Rng().Range(20, 50));
   }
-  ArenaFighter* target = GM->player ? GM->player->GetComponent<ArenaFighter>() : nullptr;
-  if (ArenaBot* bot = enemy.GetComponent<ArenaBot>(); bot && target) {
-    bot->targets.assign(1, sc::Ref<ArenaFighter>(target));
+  sc::pkg::Health* target = GM->player ? GM->player->GetComponent<sc::pkg::Health>() : nullptr;
+  if (auto* bot = enemy.GetComponent<sc::pkg::AIShooter>(); bot && target) {
+    bot->targets.assign(1, sc::Ref<sc::pkg::Health>(target));
   }
   world.PlaceInScene(enemy);
   // The player's aim help knows the enemies of this match; the dead read as empty.

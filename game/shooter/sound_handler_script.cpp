@@ -61,6 +61,7 @@ void SoundHandlerScript::TriggerBtnPauseSfx() { OneShot(btnPause); }
 void SoundHandlerScript::TriggerBackSFX() { OneShot(btnBackSFX); }
 void SoundHandlerScript::TriggerForwardSFX() { OneShot(btnForwardSFX); }
 void SoundHandlerScript::TriggerBtnNormalSFX() { OneShot(btnNormalSFX); }
+void SoundHandlerScript::TriggerWeaponSwitchSFX() { OneShot(weaponSwitchSFX); }
 void SoundHandlerScript::TriggerTimerSFX() { OneShot(timerTik); }
 void SoundHandlerScript::CoinsAdOnSFX() { OneShot(coinSFX, GetWorld().Rng().Range(0.3f, 1.0f)); }
 

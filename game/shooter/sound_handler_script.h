@@ -34,6 +34,7 @@ class SoundHandlerScript : public sc::Component {
   std::string coinSFX;
   std::string headshotSFX;
   std::string playerDeadSound;
+  std::string weaponSwitchSFX;
   std::vector<std::string> dieSFX;
   std::vector<std::string> reloadingVO;
   std::vector<std::string> atGrenadeThrowVO;
@@ -49,6 +50,7 @@ class SoundHandlerScript : public sc::Component {
   void TriggerBackSFX();
   void TriggerForwardSFX();
   void TriggerBtnNormalSFX();
+  void TriggerWeaponSwitchSFX();
   void TriggerTimerSFX();
   void CoinsAdOnSFX();
   void TriggerHeadShotSFX();
@@ -74,6 +76,7 @@ class SoundHandlerScript : public sc::Component {
     SC_FIELD(t, coinSFX);
     SC_FIELD(t, headshotSFX);
     SC_FIELD(t, playerDeadSound);
+    SC_FIELD(t, weaponSwitchSFX);
     SC_FIELD(t, dieSFX);
     SC_FIELD(t, reloadingVO);
     SC_FIELD(t, atGrenadeThrowVO);
@@ -85,6 +88,7 @@ class SoundHandlerScript : public sc::Component {
     SC_OP(t, TriggerBackSFX);
     SC_OP(t, TriggerForwardSFX);
     SC_OP(t, TriggerBtnNormalSFX);
+    SC_OP(t, TriggerWeaponSwitchSFX);
     SC_OP(t, TriggerTimerSFX);
     SC_OP(t, CoinsAdOnSFX);
     SC_OP(t, TriggerHeadShotSFX);

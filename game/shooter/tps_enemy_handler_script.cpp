@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/anim/animator.h"
 #include "engine/core/format.h"
 #include "engine/scene/runtime_services.h"
 #include "game/common/pref_keys.h"
@@ -17,6 +18,7 @@ std::string TPS_EnemyHandlerScript::HealthPercentText(int current, int maximum) 
 
 void TPS_EnemyHandlerScript::Awake() {
   instance = this;
+  AIShooterManager = GetComponent<sc::pkg::AIShooterManager>();
   health_ = GetComponent<sc::pkg::Health>();
   if (!health_) return;
   sc::Ref<TPS_EnemyHandlerScript> self = this;
@@ -34,6 +36,19 @@ void TPS_EnemyHandlerScript::OnEnable() {
     health_->currentHealth = health;
   }
   SetPlayerLook();
+  if (isSolo && !isIKEnabled) SetHandIK(false);
+}
+
+void TPS_EnemyHandlerScript::SetHandIK(bool on) {
+  if (!AIShooterManager) return;
+  AIShooterManager->useLeftIK = on;
+  AIShooterManager->useRightIK = on;
+}
+
+void TPS_EnemyHandlerScript::CancelDance() {
+  if (!isSolo) return;
+  SetHandIK(true);
+  if (auto* animator = GetComponent<sc::Animator>()) animator->SetTrigger("DanceCancel");
 }
 
 void TPS_EnemyHandlerScript::OnDestroy() {

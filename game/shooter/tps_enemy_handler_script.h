@@ -3,6 +3,8 @@
 // before that). It follows every hit on its health bar and percentage, and on the death it
 // counts the kill in the match manager, runs the kill update, shows the coin burst and the
 // in-game cash count-up, adds to "PlayerKills", and goes: smoke 2 s later, gone 10 s later.
+// A solo enemy set without isIKEnabled lets go of its gun's hand holds when it wakes (it
+// dances); CancelDance takes them up again.
 #pragma once
 
 #include <vector>
@@ -10,6 +12,7 @@
 #include "engine/core/core.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "packages/character_controller/ai_characters.h"
 #include "packages/character_controller/health.h"
 
 namespace sc::game {
@@ -38,6 +41,7 @@ class TPS_EnemyHandlerScript : public sc::Component {
   void SetRandomSmoke();
   void EnableSmoke() { SetRandomSmoke(); }
   void EnableCoinEffect();
+  void CancelDance();
   void DestroyPlayerAfterDeath();
 
   // "  " and the percentage rounded half to even: 0.5 % reads 0, 1.5 % reads 2.
@@ -58,6 +62,7 @@ class TPS_EnemyHandlerScript : public sc::Component {
     SC_OP(t, SetRandomSmoke);
     SC_OP(t, EnableSmoke);
     SC_OP(t, EnableCoinEffect);
+    SC_OP(t, CancelDance);
     SC_OP(t, DestroyPlayerAfterDeath);
   }
 
@@ -65,7 +70,10 @@ class TPS_EnemyHandlerScript : public sc::Component {
   void Hurt();
   void Died();
 
+  void SetHandIK(bool on);
+
   sc::Ref<sc::pkg::Health> health_;
+  sc::Ref<sc::pkg::AIShooterManager> AIShooterManager;
   int damageToken_ = 0;
   int deadToken_ = 0;
 };

@@ -11,8 +11,8 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "game/register.h"
-#include "game/shooter/arena/arena_bot.h"
 #include "game/shooter/mm_stats_holder.h"
+#include "packages/character_controller/ai_characters.h"
 #include "packages/character_controller/health.h"
 #include "tests/support/game_runtime.h"
 
@@ -52,17 +52,17 @@ struct ShooterMatch {
   void Seconds(double s) {
     for (int i = 0; i < static_cast<int>(s / kFrame); ++i) runtime->Step(kFrame);
   }
-  std::vector<sc::game::ArenaBot*> Bots() const {
-    std::vector<sc::game::ArenaBot*> bots;
+  std::vector<sc::pkg::AIShooter*> Bots() const {
+    std::vector<sc::pkg::AIShooter*> bots;
     runtime->GetWorld().FindAllOfType(bots);
     return bots;
   }
   std::string Grow() {
     sc::World& world = runtime->GetWorld();
-    std::vector<sc::game::ArenaBot*> bots = Bots();
+    std::vector<sc::pkg::AIShooter*> bots = Bots();
     if (bots.size() < 2) return "the team deathmatch has no bots";
     std::vector<sc::SceneObject*> originals;
-    for (sc::game::ArenaBot* b : bots) originals.push_back(&b->Object());
+    for (sc::pkg::AIShooter* b : bots) originals.push_back(&b->Object());
     for (int i = static_cast<int>(originals.size()); i < kShooters; ++i) {
       sc::SceneObject& like = *originals[static_cast<std::size_t>(i) % originals.size()];
       sc::Vec3 at = like.Position() + sc::Vec3{static_cast<float>(i % 4) * 2.0f - 3, 0, 0};

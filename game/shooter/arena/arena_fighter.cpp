@@ -2,13 +2,20 @@
 
 #include "game/shooter/arena/my_game_manager.h"
 #include "game/shooter/arena/randomizing_scores.h"
+#include "packages/character_controller/shooter_character.h"
 
 namespace sc::game {
 
 void ArenaFighter::Awake() {
+  sc::Ref<ArenaFighter> self = this;
+  if (auto* shooter = GetComponent<sc::pkg::ShooterCharacter>()) {
+    shooter->canDamage = [self](const sc::SceneObject& victim) {
+      const ArenaFighter* other = victim.GetComponent<ArenaFighter>();
+      return !other || (self && other->IsFoeOf(*self) && other->IsAlive());
+    };
+  }
   health_ = GetComponent<sc::pkg::Health>();
   if (!health_) return;
-  sc::Ref<ArenaFighter> self = this;
   damageToken_ = health_->onReceiveDamage.Subscribe([self](const sc::pkg::Damage& damage) {
     if (self) self->lastAttacker_ = damage.sender;
   });

@@ -5,6 +5,9 @@
 // player leaves the field and the match manager's respawn countdown shows its object again
 // (the player's object is the manager's PlayerControls), which brings it back the same way.
 //
+// A fighter that shoots through the character package's shooter hurts only its foes: it
+// tells that shooter which hits to spare.
+//
 // Kills once the result screen is up or the clock has run out no longer count, on the
 // scores or in the stored totals, so the scoreboard always adds up to the score texts.
 #pragma once

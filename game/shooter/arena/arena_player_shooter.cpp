@@ -31,8 +31,7 @@ void ArenaPlayerShooter::Awake() {
 // shot goes from the chest to whatever the view meets beyond the player.
 Vec3 ArenaPlayerShooter::ViewTarget(Vec3 view, bool& onEnemy) const {
   SceneObject& eye = aimCamera ? aimCamera->Object() : Object();
-  float reach = 60;
-  if (ArenaGun* gun = GunInHand(guns)) reach = gun->range;
+  float reach = Reach();
   Vec3 start = eye.Position() + view * (Dot(self_->Chest() - eye.Position(), view) + kPastPlayer);
   sc::PhysicsHit hit;
   onEnemy = false;
@@ -68,6 +67,29 @@ Vec3 ArenaPlayerShooter::Aim(bool& onEnemy) const {
   return best;
 }
 
+float ArenaPlayerShooter::Reach() const {
+  if (shooter) {
+    const sc::pkg::WeaponItem* gun = shooter->Weapon();
+    return gun ? gun->range : 60;
+  }
+  ArenaGun* gun = GunInHand(guns);
+  return gun ? gun->range : 60;
+}
+
+bool ArenaPlayerShooter::GunReady() const {
+  if (shooter) return shooter->Ready();
+  ArenaGun* gun = GunInHand(guns);
+  return gun && gun->Ready();
+}
+
+void ArenaPlayerShooter::Shoot(Vec3 aim) {
+  if (shooter) {
+    shooter->Fire(aim);
+  } else if (ArenaGun* gun = GunInHand(guns)) {
+    gun->Fire(*self_, aim);
+  }
+}
+
 void ArenaPlayerShooter::Update() {
   float dt = GetWorld().Time().DeltaTime();
   if (dt <= 0 || !self_ || !self_->IsAlive()) return;
@@ -79,11 +101,10 @@ void ArenaPlayerShooter::Update() {
   if (turn != 0 && aimCamera) aimCamera->AddLookInput({turn * keyTurnSpeed * dt, 0});
   bool held = input.GetButton(fire_) || input.GetKey(fireKey_);
   if (!held && !autoFire) return;
-  ArenaGun* gun = GunInHand(guns);
-  if (!gun || !gun->Ready()) return;
+  if (!GunReady()) return;
   bool onEnemy = false;
   Vec3 aim = Aim(onEnemy);
-  if (held || onEnemy) gun->Fire(*self_, aim);
+  if (held || onEnemy) Shoot(aim);
 }
 
 }  // namespace sc::game

@@ -2,7 +2,6 @@
 // and firing hit scans at each other, the crosshair's ray, the clocks and the HUD.
 #include <gtest/gtest.h>
 
-#include "game/shooter/arena/arena_bot.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/shooter_match.h"
 
@@ -17,7 +16,7 @@ TEST(ShooterFrame, ATeamDeathmatchOfSixteenShootersAllocatesNothing) {
   for (int i = 0; i < 120; ++i) match.runtime->Step(ShooterMatch::kFrame);
   EXPECT_EQ(AllocationCount() - before, 0);
   int fighting = 0;
-  for (game::ArenaBot* bot : match.Bots()) fighting += bot->Target() ? 1 : 0;
+  for (pkg::AIShooter* bot : match.Bots()) fighting += bot->Target() ? 1 : 0;
   EXPECT_EQ(match.Bots().size(), static_cast<std::size_t>(kShooters));
   EXPECT_GT(fighting, kShooters / 2) << "the bots have someone to shoot at";
 }
