@@ -47,9 +47,12 @@ Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
 void PoseRig::Start() {
   if (!animator) animator = Object().GetComponentInParent<Animator>();
-  for (int i = 0; i < kJoints; ++i) {
-    const Ref<SceneObject>& joint = *JointAt(*this, i);
-    rest_[i] = joint ? joint->LocalRotation() : Quat{};
+  if (restPose.size() != static_cast<size_t>(kJoints)) {
+    restPose.resize(kJoints);
+    for (int i = 0; i < kJoints; ++i) {
+      const Ref<SceneObject>& joint = *JointAt(*this, i);
+      restPose[static_cast<size_t>(i)] = joint ? joint->LocalRotation() : Quat{};
+    }
   }
   flyIds_.clear();
   for (const std::string& p : flyParameters) flyIds_.push_back(Animator::StringToHash(p));
@@ -168,7 +171,9 @@ void PoseRig::Apply(const Angles& a) {
   const float angles[kJoints] = {a.armL, a.armR, a.legL, a.legR, a.head, a.body};
   for (int i = 0; i < kJoints; ++i) {
     SceneObject* joint = JointAt(*this, i)->Get();
-    if (joint) joint->SetLocalRotation(rest_[i] * Quat::Euler(angles[i], 0, 0));
+    if (joint) {
+      joint->SetLocalRotation(restPose[static_cast<size_t>(i)] * Quat::Euler(angles[i], 0, 0));
+    }
   }
 }
 

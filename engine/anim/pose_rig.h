@@ -49,6 +49,10 @@ class PoseRig : public Component {
   bool aiming = false;
   float aimPitch = 0;  // degrees, up positive
   bool dead = false;
+  // The joints' rest rotations (arms, legs, head, body), taken on the first frame when not
+  // already known. As a field it travels with a copy, so a figure copied in mid-stride still
+  // poses from the original's rest, not from the stride it was copied in.
+  std::vector<Quat> restPose;
   float walkSpeed = 0.4f;  // m/s
   float runSpeed = 3.5f;   // m/s
   float stride = 1.6f;     // metres per step cycle
@@ -84,6 +88,7 @@ class PoseRig : public Component {
     SC_FIELD(t, aiming);
     SC_FIELD(t, aimPitch).Range(-80, 80);
     SC_FIELD(t, dead);
+    SC_FIELD(t, restPose);
     SC_FIELD(t, walkSpeed);
     SC_FIELD(t, runSpeed);
     SC_FIELD(t, stride);
@@ -107,7 +112,6 @@ class PoseRig : public Component {
   void Apply(const Angles& a);
   void Carry();
 
-  Quat rest_[kJoints];
   std::vector<int> flyIds_;
   Vec3 lastPosition_;
   float speed_ = 0;

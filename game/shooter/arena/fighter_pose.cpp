@@ -32,10 +32,15 @@ void FighterPose::Awake() {
   bot_ = body.GetComponent<ArenaBot>();
   shooter_ = body.GetComponent<ArenaPlayerShooter>();
   health_ = body.GetComponent<sc::pkg::Health>();
+  // The guns are this pose's to hand out: a copy of a fighter starts from the original's.
+  if (rig_) rig_->held.clear();
+  character_ = body.GetComponent<sc::pkg::ShooterCharacter>();
+  ai_ = body.GetComponent<sc::pkg::AIShooter>();
   Paint();
   PrepareCorpse();  // before the guns: the copy carries none
   if (bot_) TakeGuns(bot_->guns);
   if (shooter_) TakeGuns(shooter_->guns);
+  TakeShooter();
   // Subscribers hold the plain pointer: it fits the event's own storage (nothing allocated
   // per shot), and OnDestroy unsubscribes before it could dangle.
   FighterPose* self = this;
@@ -90,13 +95,26 @@ void FighterPose::TakeGuns(const std::vector<sc::Ref<ArenaGun>>& guns) {
   for (const sc::Ref<ArenaGun>& gun : guns) {
     if (!gun) continue;
     if (rig_) rig_->held.push_back(&gun->Object());
-    int token = gun->onFired.Subscribe([self](Vec3 direction) {
-      self->lastShot_ = direction;
-      self->sinceShot_ = 0;
-      if (self->rig_) self->rig_->Shot();
-    });
+    int token = gun->onFired.Subscribe([self](Vec3 direction) { self->Fired(direction); });
     guns_.push_back({gun, token});
   }
+}
+
+// The character package's shooter draws its gun as the object of its tracer.
+void FighterPose::TakeShooter() {
+  if (!character_) return;
+  FighterPose* self = this;
+  firedToken_ = character_->onFired.Subscribe([self](Vec3 direction) { self->Fired(direction); });
+  const sc::LineRenderer* tracer = character_->tracer.Get();
+  if (!tracer || !rig_) return;
+  sc::SceneObject& gun = tracer->Object();
+  if (&gun != &fighter_->Object() && !Object().IsChildOf(gun)) rig_->held.push_back(&gun);
+}
+
+void FighterPose::Fired(Vec3 direction) {
+  lastShot_ = direction;
+  sinceShot_ = 0;
+  if (rig_) rig_->Shot();
 }
 
 void FighterPose::OnDestroy() {
@@ -104,6 +122,7 @@ void FighterPose::OnDestroy() {
     if (s.gun) s.gun->onFired.Unsubscribe(s.token);
   }
   guns_.clear();
+  if (character_) character_->onFired.Unsubscribe(firedToken_);
   if (health_) {
     health_->onReceiveDamage.Unsubscribe(hurtToken_);
     health_->onDead.Unsubscribe(deadToken_);
@@ -118,8 +137,15 @@ bool FighterPose::AimDirection(Vec3& out) const {
   }
   if (bot_) {
     const ArenaFighter* target = bot_->Target();
-    if (!target || !target->IsAlive() || !fighter_) return false;
+    if (!target || !target->IsAlive()) return false;
     out = target->Chest() - fighter_->Chest();
+    return out.LengthSquared() > 1e-6f;
+  }
+  if (ai_) {
+    const sc::pkg::Health* target = ai_->Target();
+    if (!target || target->IsDead()) return false;
+    const Vec3 chest = target->Object().Position() + Vec3(0, ai_->targetChestHeight, 0);
+    out = chest - fighter_->Chest();
     return out.LengthSquared() > 1e-6f;
   }
   if (shooter_ && shooter_->aimCamera) {

@@ -1,9 +1,10 @@
 // FighterPose: the soldier figure of an arena fighter, driven by the fight. It sits on the
 // figure (the PoseRig's object, a child of the fighter) and takes the rest from the fighter:
-//   - the guns of the fighter's ArenaBot or ArenaPlayerShooter ride in the figure's hand;
-//   - the figure turns and raises the gun towards what the fighter aims at: the bot's target,
-//     the player's view, or for a moment the line of the last shot; with nothing to aim at
-//     it carries the gun low;
+//   - the guns of the fighter's ArenaBot or ArenaPlayerShooter ride in the figure's hand, and
+//     so does the gun of a character-package ShooterCharacter (the object of its tracer);
+//   - the figure turns and raises the gun towards what the fighter aims at: the target of its
+//     ArenaBot or AIShooter, the player's view, or for a moment the line of the last shot;
+//     with nothing to aim at it carries the gun low;
 //   - every shot kicks the arms and every hit on the fighter's Health flinches the figure.
 // The fighter leaves the field the moment it dies, figure and all; so that the death shows,
 // each soldier keeps a copy of its figure (made once, when the scene loads) that falls where
@@ -22,7 +23,9 @@
 #include "game/shooter/arena/arena_fighter.h"
 #include "game/shooter/arena/arena_gun.h"
 #include "game/shooter/arena/arena_player_shooter.h"
+#include "packages/character_controller/ai_characters.h"
 #include "packages/character_controller/health.h"
+#include "packages/character_controller/shooter_character.h"
 
 namespace sc::game {
 
@@ -52,6 +55,8 @@ class FighterPose : public sc::Component {
   void LieDown();
   void Vanish(float dt);
   void TakeGuns(const std::vector<sc::Ref<ArenaGun>>& guns);
+  void TakeShooter();
+  void Fired(Vec3 direction);
   // Where the fighter aims now, in world space; false when at nothing.
   bool AimDirection(Vec3& out) const;
   void TurnTowards(Vec3 aim, float dt);
@@ -66,7 +71,10 @@ class FighterPose : public sc::Component {
   sc::Ref<ArenaBot> bot_;
   sc::Ref<ArenaPlayerShooter> shooter_;
   sc::Ref<sc::pkg::Health> health_;
+  sc::Ref<sc::pkg::ShooterCharacter> character_;
+  sc::Ref<sc::pkg::AIShooter> ai_;
   std::vector<Subscription> guns_;
+  int firedToken_ = 0;
   int hurtToken_ = 0;
   int deadToken_ = 0;
   sc::Ref<sc::SceneObject> corpse_;  // this figure's fallen copy

@@ -107,6 +107,15 @@ TEST_F(PoseRigTest, PausedFiguresHoldTheirPose) {
   EXPECT_EQ(rig->Pose(), RigPose::Run);
 }
 
+TEST_F(PoseRigTest, AFigureCopiedMidStrideStandsStraightWhenItStops) {
+  Walk(6, 20);
+  ASSERT_GT(std::fabs(Swing(*legL)), 5) << "caught mid-stride";
+  SceneObject& copy = world.Instantiate(rig->Object());
+  Walk(0, 60);
+  EXPECT_NEAR(Swing(*copy.FindChild("LegL")), 0, 0.01f);
+  EXPECT_NEAR(Swing(*copy.FindChild("ArmR")), 0, 5) << "only the idle sway";
+}
+
 // A soldier: a body pivot holding the limbs, and a gun that rides in the right hand.
 class ArmedRigTest : public PoseRigTest {
  protected:

@@ -12,14 +12,25 @@
 #include "game/shooter/arena/arena_bot.h"
 #include "game/shooter/arena/arena_fighter.h"
 #include "game/shooter/arena/arena_gun.h"
+#include "packages/character_controller/ai_characters.h"
 #include "packages/character_controller/health.h"
+#include "packages/character_controller/shooter_character.h"
 #include "tests/support/game_runtime.h"
+#include "tests/support/shooter_match.h"
 
 namespace sc::test {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
 constexpr float kDegrees = 57.29578f;
+
+// Degrees between two directions seen from above.
+float YawApart(Vec3 a, Vec3 b) {
+  float d = (std::atan2(b.x, b.z) - std::atan2(a.x, a.z)) * kDegrees;
+  while (d > 180) d -= 360;
+  while (d < -180) d += 360;
+  return std::fabs(d);
+}
 
 class SoldierTest : public ::testing::Test {
  protected:
@@ -38,13 +49,6 @@ class SoldierTest : public ::testing::Test {
   }
   PoseRig& Rig(const char* fighter) {
     return *At(fighter).FindChild("Figure")->GetComponent<PoseRig>();
-  }
-  // Degrees between two directions seen from above.
-  static float YawApart(Vec3 a, Vec3 b) {
-    float d = (std::atan2(b.x, b.z) - std::atan2(a.x, a.z)) * kDegrees;
-    while (d > 180) d -= 360;
-    while (d < -180) d += 360;
-    return std::fabs(d);
   }
 
   std::unique_ptr<Runtime> runtime;
@@ -124,6 +128,32 @@ TEST_F(SoldierTest, AFallenSoldierLiesWhereItFellInItsColoursAndThenGoes) {
       << "the second fall starts from standing";
   Seconds(1);
   EXPECT_LT(std::fabs((fallen->FindChild("Body")->Rotation() * Vec3::Up()).y), 0.1f);
+}
+
+// The shooter's fighters shoot through the character package: their gun is the object of the
+// ShooterCharacter's tracer, their target the AIShooter's.
+TEST(ShooterSoldierTest, ThePackagesShootersHoldTheirGunOnTheirTarget) {
+  ShooterMatch match(STEELCITY_SOURCE_DIR "/content");
+  ASSERT_EQ(match.error, "");
+  std::vector<pkg::AIShooter*> shooters;
+  match.runtime->GetWorld().FindAllOfType(shooters);
+  int aiming = 0;
+  for (pkg::AIShooter* ai : shooters) {
+    SceneObject& body = ai->Object();
+    const auto* rig = body.FindChild("Figure")->GetComponent<PoseRig>();
+    const SceneObject& gun = body.GetComponent<pkg::ShooterCharacter>()->tracer->Object();
+    ASSERT_EQ(rig->held.size(), 1u) << body.Name();
+    EXPECT_EQ(rig->held.front().Get(), &gun) << body.Name();
+    const Vec3 hand = body.FindChild("Figure/Body/ArmR/Grip/Hold")->Position();
+    EXPECT_LT((gun.Position() - hand).Length(), 1e-3f) << body.Name();
+    const pkg::Health* target = ai->Target();
+    if (!target || target->IsDead()) continue;
+    const Vec3 to = target->Object().Position() - body.Position();
+    EXPECT_TRUE(rig->aiming) << body.Name();
+    EXPECT_LT(YawApart(gun.Forward(), to), 30) << body.Name();
+    ++aiming;
+  }
+  EXPECT_GT(aiming, kShooters / 2 - 1) << "most of them have someone to aim at";
 }
 
 }  // namespace
