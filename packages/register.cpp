@@ -6,6 +6,7 @@
 #include "packages/character_controller/register_character_controller.h"
 #include "packages/chase_car/register_chase_car.h"
 #include "packages/daily_rewards/register_daily_rewards.h"
+#include "packages/floating_text/floating_text.h"
 #include "packages/helicopter/helicopter_controller.h"
 #include "packages/hud_navigation/hud_navigation.h"
 #include "packages/minimap/minimap.h"
@@ -31,6 +32,7 @@ void RegisterPackageTypes(Registry& registry) {
   RegisterTraffic(registry);
   RegisterPickerWheel(registry);
   RegisterWaypointMover(registry);
+  RegisterFloatingText(registry);
 }
 
 }  // namespace sc::pkg

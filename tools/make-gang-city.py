@@ -21,9 +21,10 @@ HEADER = """// The gang city: a grid of brick and sandstone blocks at sunset, fi
 // current vehicle; the switcher moves control between foot and vehicles (one HUD each, touch
 // controls only where they apply). Also: three diamond pickups and two bundles of cash, the
 // game manager with its story call 15 s in (ACCEPT or DECLINE, which rings again 20 s later),
-// the interstitial countdown every 60 s, the objective banner, the shared reward panel and
-// one level record per story level; HOME back to the gang-city menu and RESTART, each
-// through a loading screen. Streets, blocks, vehicles and HUDs: tools/make-gang-city.py.
+// the interstitial countdown every 60 s, the objective banner, the shared reward panel, one
+// level record per story level and the shooting missions' match manager with its floating
+// damage numbers; HOME back to the gang-city menu and RESTART, each through a loading
+// screen. Streets, blocks, vehicles and HUDs: tools/make-gang-city.py.
 """
 
 STREETS = [-80, -40, 0, 40, 80]

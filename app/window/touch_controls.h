@@ -42,7 +42,7 @@ class TouchControls {
   InputMapper& mapper_;
   Pad pads_[3] = {{"Fire", "Fire1", &mapper_.Fire(), 130, 140, 62},
                   {"Q", "Q", &mapper_.QButton(), 270, 95, 42},
-                  {"Run", "CrossHairRun", &mapper_.Run(), 115, 285, 42}};
+                  {"Run", "CrossHairRun", &mapper_.Run(), 260, 220, 42}};
   // The body whose list chose the pads, and the list's length then: names are matched
   // only when the body changes, not every frame.
   const OnScreenControls* chosenFor_ = nullptr;

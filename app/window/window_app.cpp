@@ -256,6 +256,7 @@ void WindowApp::DrawOverlays() {
   WindowParts& p = *parts_;
   ImDrawList& underUi = *ImGui::GetBackgroundDrawList();
   p.markers.Draw(runtime_->GetWorld(), drawList_, {w, h}, underUi);
+  p.numbers.Draw(runtime_->GetWorld(), drawList_, {w, h}, underUi);
   p.minimap.Draw(runtime_->GetWorld(), {w, h}, underUi);
   BeginGameLayer({w, h});
   p.ui.Draw({w, h});

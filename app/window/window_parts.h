@@ -1,10 +1,11 @@
 // The parts drawn over the 3D view, each one concern: the game's UI, the touch controls,
 // the platform services (ads, dialogs, vibration), the inspector, audio, and under the UI
-// the navigation markers and the minimap. They are made
+// the navigation markers, the floating combat numbers and the minimap. They are made
 // once the runtime exists and go before it.
 #pragma once
 
 #include "app/window/audio_output.h"
+#include "app/window/floating_text_view.h"
 #include "app/window/imgui_layer.h"
 #include "app/window/input_map.h"
 #include "app/window/inspector.h"
@@ -22,7 +23,8 @@ struct WindowParts {
         touch(mapper),
         platform(runtime, mapper.Sink(), fonts),
         inspector(runtime, mapper.Sink()),
-        minimap(runtime.GetRegistry()) {}
+        minimap(runtime.GetRegistry()),
+        numbers(fonts.bold) {}
 
   UiCanvasLayer ui;
   TouchControls touch;
@@ -31,6 +33,7 @@ struct WindowParts {
   AudioOutput audio;
   NavMarkers markers;
   MinimapView minimap;
+  FloatingTextView numbers;
   // Last frame: the mouse was over something of the UI, so clicks there are not the game's.
   bool pointerOverUi = false;
 };

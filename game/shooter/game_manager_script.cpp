@@ -5,8 +5,10 @@
 #include "game/common/pref_keys.h"
 #include "game/common/shown.h"
 #include "game/enemies/di_system.h"
+#include "game/shooter/combat_numbers.h"
+#include "game/shooter/headshot_count.h"
+#include "game/shooter/match_manager_steps.h"
 #include "game/shooter/mm_stats_holder.h"
-#include "game/shooter/shown_number.h"
 #include "game/shooter/solo_mode_handler_script.h"
 #include "game/shooter/sound_handler_script.h"
 #include "game/shooter/ui_manager_script.h"
@@ -113,34 +115,30 @@ void GameManagerScript::SetEnemyCounter() {
   if (solo_) solo_->EnemyCounted(totalKilledEnemies);
 }
 
-void GameManagerScript::AddCashInGame() { StartRoutine(CashCountUp()); }
-
-// Display only: the stored balance is paid by the results screen.
-sc::Routine GameManagerScript::CashCountUp() {
-  for (int i = 0; i < 10; ++i) {
-    co_await sc::WaitForSeconds(0.02);
-    if (InGameCashCounter) {
-      int shown = ShownNumber(*InGameCashCounter) + GetWorld().Rng().Range(10, 70);
-      InGameCashCounter->SetText(sc::FormatInt(shown));
-    }
-  }
+void GameManagerScript::AddCashInGame() {
+  StartRoutine(CashCountUp(InGameCashCounter, GetWorld().Rng()));
 }
 
 void GameManagerScript::TriggerHeadshot() {
   if (headshot && headshot->ActiveSelf()) return;
   if (mmStatsHolder_ && mmStatsHolder_->selectedMode == kTeamDeathmatch) return;
-  ++totalHeadshot;
+  CountHeadshotOnEachManager();
   SetShown(headshot, true);
+  if (SoundHandlerScript* sounds = SoundHandlerScript::Insatnce.Get()) sounds->TriggerHeadShotSFX();
+}
+
+void GameManagerScript::TriggerFloatingDamage(sc::SceneObject* gamObj, int id) {
+  if (!gamObj) return;
+  ShowFloatingDamage(DisplayUnder(parentPopupTransform.Get()), *gamObj, id, GetWorld().Rng(),
+                     parentPopupTransform.Get());
 }
 
 sc::SceneObject* GameManagerScript::GetEnemyWithID(int enemiyID) const {
-  if (enemiyID < 0 || enemiyID >= static_cast<int>(Enemies.size())) return nullptr;
-  return Enemies[static_cast<std::size_t>(enemiyID)].Get();
+  return EnemyAt(Enemies, enemiyID);
 }
 
 sc::SceneObject* GameManagerScript::GetRandomEnemy() {
-  if (Enemies.empty()) return nullptr;
-  return GetEnemyWithID(GetWorld().Rng().Range(0, static_cast<int>(Enemies.size())));
+  return RandomEnemy(Enemies, GetWorld().Rng());
 }
 
 void GameManagerScript::PlayerDied() {

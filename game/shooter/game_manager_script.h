@@ -38,6 +38,7 @@ class GameManagerScript : public sc::Component {
   sc::Ref<sc::Text> enemiesCounter;
   sc::Ref<sc::Text> levelsCounters;
   sc::Ref<sc::Text> InGameCashCounter;
+  sc::Ref<sc::SceneObject> parentPopupTransform;  // holds the floating-number display
   float playerDeadScreenDelay = 2;  // real s between the player's fall and the death screen
 
   void Awake() override;
@@ -48,6 +49,7 @@ class GameManagerScript : public sc::Component {
   void SetEnemyCounter();
   void AddCashInGame();
   void TriggerHeadshot();
+  void TriggerFloatingDamage(sc::SceneObject* gamObj, int id);
   sc::SceneObject* GetEnemyWithID(int enemiyID) const;
   sc::SceneObject* GetRandomEnemy();
 
@@ -65,6 +67,7 @@ class GameManagerScript : public sc::Component {
     SC_FIELD(t, enemiesCounter);
     SC_FIELD(t, levelsCounters);
     SC_FIELD(t, InGameCashCounter);
+    SC_FIELD(t, parentPopupTransform);
     SC_FIELD(t, playerDeadScreenDelay);
     SC_OP(t, SetEnemyCounter);
     SC_OP(t, AddCashInGame);
@@ -75,7 +78,6 @@ class GameManagerScript : public sc::Component {
   void StartSolo();
   void ShowArena();
   void PlayerDied();
-  sc::Routine CashCountUp();
 
   sc::Ref<MMStatsHolder> mmStatsHolder_;
   sc::Ref<SoloModeHandlerScript> solo_;

@@ -1,6 +1,7 @@
 #include "game/shooter/player_shot_hooks.h"
 
 #include "game/enemies/ai_controller.h"
+#include "game/shooter/combat_numbers.h"
 #include "game/shooter/sound_handler_script.h"
 #include "game/shooter/ui_manager_script.h"
 
@@ -9,6 +10,7 @@ namespace sc::game {
 void PlayerShotHooks::Start() {
   sc::Ref<PlayerShotHooks> self = this;
   tokens_.clear();
+  numbers_ = GetWorld().FindFirstOfType<sc::pkg::FloatingTextDisplay>(true);
   for (const sc::Ref<ArenaGun>& gun : guns) {
     tokens_.push_back(gun ? gun->onHitObject.Subscribe([self](sc::SceneObject& struck) {
       if (self) self->Struck(struck);
@@ -35,6 +37,7 @@ void PlayerShotHooks::OnDestroy() {
 }
 
 void PlayerShotHooks::Struck(sc::SceneObject& struck) {
+  if (struck.CompareTag("Enemy")) ShowCombatNumber(numbers_.Get(), struck, GetWorld().Rng());
   if (!struck.GetComponent<EnemyHeadshot>()) return;
   if (UIManagerScript* ui = UIManagerScript::Insatnce.Get()) ui->TriggerHeadshot();
 }

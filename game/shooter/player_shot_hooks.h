@@ -1,4 +1,5 @@
 // PlayerShotHooks: what the player's shots do beyond their damage. A shot that lands on an
+// "Enemy" shows a combat number over it when the scene has a floating-text display; one on an
 // enemy's head marker (EnemyHeadshot) brings up the headshot banner through the HUD, which
 // counts it; the reload voice line plays through the sound service when a gun reloads. The
 // shots are those of `guns` and of the character package's `shooter`, whichever are set.
@@ -9,6 +10,7 @@
 #include "engine/core/core.h"
 #include "game/shooter/arena/arena_gun.h"
 #include "packages/character_controller/shooter_character.h"
+#include "packages/floating_text/floating_text.h"
 
 namespace sc::game {
 
@@ -31,6 +33,7 @@ class PlayerShotHooks : public sc::Component {
   void Struck(sc::SceneObject& struck);
 
   std::vector<int> tokens_;
+  sc::Ref<sc::pkg::FloatingTextDisplay> numbers_;
   int shooterHitToken_ = 0;
   int reloadToken_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/type_info.h"
 #include "game/shooter/enemy_spawning_point_detector.h"
 #include "game/shooter/game_manager_script.h"
+#include "game/shooter/game_manager_script_for_gang.h"
 #include "game/shooter/game_over_trigger.h"
 #include "game/shooter/kill_gui_handler.h"
 #include "game/shooter/match_kill_reporter.h"
@@ -27,6 +28,7 @@ namespace sc::game {
 void RegisterShooterTypes(sc::Registry& registry) {
   registry.Add<MMStatsHolder>();
   registry.Add<GameManagerScript>();
+  registry.Add<GameManagerScriptForGang>();
   registry.Add<SoloModeHandlerScript>();
   registry.Add<EnemySpawningPointDetector>();
   registry.Add<TPS_EnemyHandlerScript>();

@@ -4,7 +4,7 @@
 #include "engine/scene/runtime_services.h"
 #include "game/common/pref_keys.h"
 #include "game/common/shown.h"
-#include "game/shooter/game_manager_script.h"
+#include "game/shooter/headshot_count.h"
 #include "game/shooter/mm_stats_holder.h"
 #include "game/shooter/sound_handler_script.h"
 
@@ -119,7 +119,7 @@ void UIManagerScript::TriggerHeadshot() {
   if ((headshot && headshot->ActiveSelf()) || isHeadshot_) return;
   MMStatsHolder* stats = MMStatsHolder::Instance.Get();
   if (stats && stats->selectedMode == 1) return;
-  if (GameManagerScript* manager = GameManagerScript::Instance.Get()) ++manager->totalHeadshot;
+  CountHeadshotOnEachManager();
   SetShown(headshot, true);
   isHeadshot_ = true;
   Invoke("ClearHeadshot", 5);
