@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_service.h"
 #include "engine/anim/flash_on_enable.h"
+#include "engine/anim/fold_morph.h"
 #include "engine/anim/pose_rig.h"
 #include "engine/anim/tween_service.h"
 
@@ -14,6 +15,8 @@ void RegisterAnimTypes(Registry& registry) {
   registry.Add<Animator>();
   registry.Add<PoseRig>();
   registry.Add<FlashOnEnable>();
+  registry.Add<FoldPart>();
+  registry.Add<FoldMorph>();
 }
 
 void InstallAnimServices(World& world) {

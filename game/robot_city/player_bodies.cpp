@@ -1,6 +1,7 @@
 #include "game/robot_city/player_bodies.h"
 
 #include "engine/anim/animator.h"
+#include "engine/anim/fold_morph.h"
 #include "engine/physics/rigid_body.h"
 #include "game/ads/ads_manager.h"
 #include "game/common/shown.h"
@@ -43,6 +44,12 @@ void SetEngine(sc::SceneObject* car, bool running) {
 void RetargetMapToCar(sc::SceneObject* car) {
   if (!car) return;
   if (auto* formini = car->GetComponent<Formini>()) formini->OnEnable();
+}
+
+// The short fold of one body into the other, a look only: nothing waits for it.
+void PlayFold(sc::SceneObject* body) {
+  if (!body) return;
+  if (auto* fold = body->GetComponent<sc::FoldMorph>()) fold->Play();
 }
 
 }  // namespace
@@ -120,6 +127,7 @@ void PlayerBodies::PlaceCar(sc::SceneObject& target, bool reuse) {
 void PlayerBodies::DriveCar() {
   SetShown(tpsPlayer, false);
   SetShown(spawnedMainCar, true);
+  PlayFold(spawnedMainCar.Get());
   if (sc::SceneObject* seat = CarSeatTrigger()) seat->SetActive(false);
   SetBody(spawnedMainCar.Get(), false, kDrivingDrag);
   SetEngine(spawnedMainCar.Get(), true);
@@ -187,6 +195,7 @@ void PlayerBodies::showTpsFromCar(bool ad_call) {
   if (tpsPlayerCam) tpsPlayerCam->Object().SetActive(true);
   DisableCanvases();
   SetShown(tpsPlayer, true);
+  PlayFold(tpsPlayer.Get());
   if (vehicleCam) vehicleCam->SetEnabled(false);
   if (tpsPlayerCam) tpsPlayerCam->SetEnabled(true);
   EnabletpsPlayerCanvas();

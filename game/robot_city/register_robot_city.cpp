@@ -8,6 +8,7 @@
 #include "game/robot_city/abilities/grappling_rope.h"
 #include "game/robot_city/abilities/jet_boarding.h"
 #include "game/robot_city/abilities/jet_custom_control.h"
+#include "game/robot_city/abilities/jet_exhaust.h"
 #include "game/robot_city/abilities/register_powers.h"
 #include "game/robot_city/abilities/skate_boarder.h"
 #include "game/robot_city/abilities/trigger_enabler.h"
@@ -77,6 +78,7 @@ void RegisterRobotCityTypes(sc::Registry& registry) {
   registry.Add<TrafficCarDriver>();
   registry.Add<JetCustomControl>();
   registry.Add<JetBoarding>();
+  registry.Add<JetExhaust>();
   registry.Add<FlyRingHandler>();
   registry.Add<FlyRingManager>();
   registry.Add<DemoWHEELS>();

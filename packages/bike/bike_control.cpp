@@ -15,8 +15,10 @@ void BikeControl::Describe(TypeBuilder<BikeControl>& t) {
   SC_FIELD(t, coastDeceleration);
   SC_FIELD(t, maxSteer);
   SC_FIELD(t, maxLean);
+  SC_FIELD(t, handlebarTurn);
   SC_FIELD(t, body);
   SC_FIELD(t, rider);
+  SC_FIELD(t, handlebar);
   SC_FIELD(t, idleSound);
   SC_FIELD(t, lowSound);
   SC_FIELD(t, highSound);
@@ -28,6 +30,7 @@ void BikeControl::Awake() {
   vertical_ = input.FindAxis("Vertical");
   horizontal_ = input.FindAxis("Horizontal");
   body_ = Object().GetComponent<RigidBody>();
+  if (handlebar) barRest_ = handlebar->LocalRotation();
 }
 
 void BikeControl::FixedUpdate() {
@@ -38,6 +41,7 @@ void BikeControl::FixedUpdate() {
     throttle = input.GetAxis(vertical_);
     steer = input.GetAxis(horizontal_);
   }
+  steerInput_ = steer;
   if (throttle > 0) {
     speed_ = MoveTowards(speed_, maxSpeed * throttle, acceleration * dt);
   } else if (throttle < 0) {
@@ -57,7 +61,15 @@ void BikeControl::FixedUpdate() {
 
 void BikeControl::Update() {
   if (body) body->SetLocalEulerAngles({0, 0, lean_});
+  TurnHandlebar(GetWorld().Time().DeltaTime());
   MixSounds();
+}
+
+void BikeControl::TurnHandlebar(float dt) {
+  if (!handlebar || dt <= 0) return;
+  const float wanted = Clamp(steerInput_, -1.0f, 1.0f) * handlebarTurn;
+  bar_ = MoveTowards(bar_, wanted, 160 * dt);
+  handlebar->SetLocalRotation(Quat::Euler(0, bar_, 0) * barRest_);
 }
 
 void BikeControl::MixSounds() {

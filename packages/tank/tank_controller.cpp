@@ -1,5 +1,7 @@
 #include "packages/tank/tank_controller.h"
 
+#include <cmath>
+
 #include "engine/core/world.h"
 #include "engine/physics/physics_service.h"
 #include "engine/scene/runtime_services.h"
@@ -53,7 +55,10 @@ void TankController::FixedUpdate() {
   DriveOnGround(Object(), body_.Get(), speed_, yawRate, dt);
 }
 
-void TankCamera::Awake() { lookX_ = GetInput(GetWorld()).FindAxis("Mouse X"); }
+void TankCamera::Awake() {
+  lookX_ = GetInput(GetWorld()).FindAxis("Mouse X");
+  lookY_ = GetInput(GetWorld()).FindAxis("Mouse Y");
+}
 
 void TankCamera::SetTank(TankController* tank) {
   currentTank = tank;
@@ -64,7 +69,9 @@ void TankCamera::SetTank(TankController* tank) {
 void TankCamera::OnEnable() { Place(0, true); }
 
 void TankCamera::LateUpdate() {
-  viewYaw_ += GetInput(GetWorld()).GetAxis(lookX_) * lookSpeed;
+  const InputState& input = GetInput(GetWorld());
+  viewYaw_ += input.GetAxis(lookX_) * lookSpeed;
+  viewPitch_ = Clamp(viewPitch_ + input.GetAxis(lookY_) * lookSpeed, minPitch, maxPitch);
   Place(GetWorld().Time().DeltaTime(), false);
 }
 
@@ -82,24 +89,57 @@ void TankGunController::Describe(TypeBuilder<TankGunController>& t) {
   SC_FIELD(t, canControl);
   SC_FIELD(t, tankCamera);
   SC_FIELD(t, turret);
+  SC_FIELD(t, barrel);
   SC_FIELD(t, muzzle);
+  SC_FIELD(t, muzzleFlash);
+  SC_FIELD(t, recoil);
   SC_FIELD(t, shellHit);
   SC_FIELD(t, cannonSound);
   SC_FIELD(t, turretTurnSpeed);
   SC_FIELD(t, reloadSeconds);
   SC_FIELD(t, range);
   SC_FIELD(t, burstSeconds);
+  SC_FIELD(t, elevationSpeed);
+  SC_FIELD(t, flashSeconds);
+  SC_FIELD(t, recoilDistance);
+  SC_FIELD(t, recoilSeconds);
   SC_OP(t, Fire);
 }
 
 void TankGunController::Awake() { fire_ = GetInput(GetWorld()).FindButton("Fire1"); }
 
+void TankGunController::Start() {
+  if (barrel) barrelRest_ = barrel->LocalRotation();
+  if (recoil) recoilRest_ = recoil->LocalPosition();
+  if (muzzleFlash) muzzleFlash->SetActive(false);
+}
+
 void TankGunController::Update() {
   float dt = GetWorld().Time().DeltaTime();
   reload_ = reload_ > dt ? reload_ - dt : 0;
+  AnimateShot(dt);
   if (!canControl) return;
   TurnTurret(dt);
+  RaiseBarrel(dt);
   if (GetInput(GetWorld()).GetButtonDown(fire_)) Fire();
+}
+
+void TankGunController::RaiseBarrel(float dt) {
+  if (!barrel || !tankCamera) return;
+  elevation_ = MoveTowards(elevation_, tankCamera->ViewPitch(), elevationSpeed * dt);
+  // Pitching up is a negative turn about the barrel's x axis.
+  barrel->SetLocalRotation(barrelRest_ * Quat::Euler(-elevation_, 0, 0));
+}
+
+// The flash and the kick of the last shot, a look only.
+void TankGunController::AnimateShot(float dt) {
+  if (sinceShot_ > recoilSeconds && sinceShot_ > flashSeconds) return;
+  sinceShot_ += dt;
+  if (muzzleFlash) muzzleFlash->SetActive(sinceShot_ < flashSeconds);
+  if (recoil) {
+    const float back = recoilSeconds > 0 ? Clamp01(1.0f - sinceShot_ / recoilSeconds) : 0;
+    recoil->SetLocalPosition(recoilRest_ - Vec3{0, 0, recoilDistance * back * back});
+  }
 }
 
 void TankGunController::TurnTurret(float dt) {
@@ -114,6 +154,8 @@ void TankGunController::Fire() {
   if (!canControl || reload_ > 0) return;
   reload_ = reloadSeconds;
   ++shots_;
+  sinceShot_ = 0;
+  if (muzzleFlash) muzzleFlash->SetActive(true);
   if (cannonSound) cannonSound->Play();
   SceneObject* from = muzzle ? muzzle.Get() : turret ? turret.Get() : &Object();
   Vec3 dir = from->Forward();
@@ -128,10 +170,36 @@ void TankGunController::Fire() {
   GetWorld().Destroy(&burst, burstSeconds);
 }
 
+void TrackWheels::Start() {
+  if (!tank) tank = Object().GetComponentInParent<TankController>();
+  for (const Ref<SceneObject>& w : leftWheels) leftRest_.push_back(w ? w->LocalRotation() : Quat{});
+  for (const Ref<SceneObject>& w : rightWheels)
+    rightRest_.push_back(w ? w->LocalRotation() : Quat{});
+}
+
+void TrackWheels::LateUpdate() {
+  const float dt = GetWorld().Time().DeltaTime();
+  if (!tank || dt <= 0 || radius <= 0) return;
+  const float perMetre = kRad2Deg / radius;
+  left_ = std::fmod(left_ + tank->LeftTrackSpeed() * dt * perMetre + 360.0f, 360.0f);
+  right_ = std::fmod(right_ + tank->RightTrackSpeed() * dt * perMetre + 360.0f, 360.0f);
+  Roll(leftWheels, leftRest_, left_);
+  Roll(rightWheels, rightRest_, right_);
+}
+
+void TrackWheels::Roll(std::vector<Ref<SceneObject>>& wheels, const std::vector<Quat>& rest,
+                       float deg) {
+  const Quat roll = Quat::AngleAxis(deg, Vec3::Up());
+  for (std::size_t i = 0; i < wheels.size() && i < rest.size(); ++i) {
+    if (wheels[i]) wheels[i]->SetLocalRotation(rest[i] * roll);
+  }
+}
+
 void RegisterTank(Registry& registry) {
   registry.Add<TankController>();
   registry.Add<TankCamera>();
   registry.Add<TankGunController>();
+  registry.Add<TrackWheels>();
 }
 
 }  // namespace sc::pkg

@@ -50,6 +50,7 @@ void JetCustomControl::FixedUpdate() {
   const sc::InputState& input = sc::GetInput(GetWorld());
   float x = input.GetAxis(horizontal_);
   float y = input.GetAxis(vertical_);
+  throttle_ = y;
   float mass = body.mass;
   Lift(body, mass);
   Turn(body, mass, x, y);

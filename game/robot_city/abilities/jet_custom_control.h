@@ -41,6 +41,8 @@ class JetCustomControl : public sc::Component {
   float hTurn = 0;
 
   float EngineForce() const { return _engineForce; }
+  // The stick's forward push on the last physics tick, -1..1 (the exhaust burns by it).
+  float Throttle() const { return throttle_; }
   void EngineForce(float value);
 
   void UpwardMove();
@@ -90,6 +92,7 @@ class JetCustomControl : public sc::Component {
   sc::AxisId horizontal_{};
   sc::AxisId vertical_{};
   sc::AxisId mouseX_{};
+  float throttle_ = 0;
 };
 
 }  // namespace sc::game

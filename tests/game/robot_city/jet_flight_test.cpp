@@ -10,6 +10,7 @@
 #include "engine/physics/shape_colliders.h"
 #include "engine/scene/runtime_services.h"
 #include "game/robot_city/abilities/jet_custom_control.h"
+#include "game/robot_city/abilities/jet_exhaust.h"
 
 namespace sc::game::testing {
 namespace {
@@ -144,6 +145,36 @@ TEST_F(JetFlight, StopHoldsTheJetWhateverTheStickSays) {
   Vec3 held = jet.Object().Position();
   Ticks(50);
   EXPECT_NEAR(Distance(jet.Object().Position(), held), 0, 1e-3f);
+}
+
+// The exhaust burns only while the jet flies, and stretches with the stick pushed forward.
+TEST_F(JetFlight, TheExhaustBurnsInFlightAndStretchesWithTheStick) {
+  JetCustomControl& jet = Jet({0, 30, 0}, 50);
+  SceneObject& flame = world.CreateObject("Flame");
+  flame.SetParent(&jet.Object(), false);
+  flame.SetActive(false);
+  auto* exhaust = jet.Object().AddComponent<JetExhaust>();
+  exhaust->jet = &jet;
+  exhaust->flame = &flame;
+  exhaust->flicker = 0;
+  jet.SetEnabled(false);
+  Ticks(3);
+  EXPECT_FALSE(flame.ActiveSelf()) << "parked, it does not burn";
+
+  jet.SetEnabled(true);
+  Stick(0, 0);
+  Ticks(3);
+  ASSERT_TRUE(flame.ActiveSelf());
+  EXPECT_NEAR(flame.LocalScale().z, exhaust->cruiseLength, 1e-3f);
+  Stick(0, 1);
+  Ticks(100);
+  EXPECT_NEAR(flame.LocalScale().z, exhaust->fullLength, 0.01f);
+  Stick(0, -1);
+  Ticks(100);
+  EXPECT_NEAR(flame.LocalScale().z, exhaust->cruiseLength, 0.01f) << "diving is no afterburner";
+  jet.SetEnabled(false);
+  Ticks(1);
+  EXPECT_FALSE(flame.ActiveSelf());
 }
 
 }  // namespace
