@@ -29,6 +29,8 @@ struct Options {
   bool trace = false;
   std::string screenshot;
   std::string record;
+  int windowWidth = 0;  // play: the window's size in points (0: the default 1280 × 720)
+  int windowHeight = 0;
   std::string file;    // save show|new FILE
   bool force = false;  // save new: replace an existing file
   // The long names given on the command line ("--scene"): a script's `#!` lines fill in

@@ -7,6 +7,7 @@ PACKAGES=(
   libbullet-dev librecast-dev libsdl2-dev libimgui-dev libtweeny-dev
   nlohmann-json3-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri libgl-dev libegl-dev libegl-mesa0
+  fonts-dejavu-core
   clang-format
 )
 

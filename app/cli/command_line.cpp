@@ -41,6 +41,10 @@ void AddPlay(CLI::App& app, Options& o) {
   AddSessionOptions(*play, o);
   play->add_option("--screenshot", o.screenshot, "write the last frame as a PNG, then exit");
   play->add_option("--record", o.record, "write the session as a play script");
+  play->add_option("--width", o.windowWidth, "window width in points (default 1280)")
+      ->check(WholeIn(320, 7680));
+  play->add_option("--height", o.windowHeight, "window height in points (default 720)")
+      ->check(WholeIn(240, 4320));
   play->add_flag("--trace", o.trace, "print every log line on stdout");
   play->callback([&o] { o.command = "play"; });
 }

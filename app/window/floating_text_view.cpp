@@ -60,7 +60,7 @@ void FloatingTextView::DrawNumber(const pkg::FloatingTextDisplay& display,
   if (alpha <= 0) return;
   const float pop = 1 + kPop * (1 - std::min(t / kPopTime, 1.0f));
   const float size = unit * style.scale * pop;
-  ImFont* font = font_ ? font_ : ImGui::GetFont();
+  ImFont* font = fonts_.Pick(size, true);
   const ImVec2 extent = font->CalcTextSizeA(size, 1e6f, 0, n.text);
   const float x = at.x + n.drift * unit * (kLeanStart + kLeanGrow * t) - extent.x * 0.5f;
   const float y = at.y - extent.y * 0.5f;

@@ -8,6 +8,7 @@
 #include <imgui.h>
 
 #include "app/window/draw_list.h"
+#include "app/window/imgui_layer.h"
 #include "engine/core/world.h"
 #include "packages/floating_text/floating_text.h"
 
@@ -15,8 +16,9 @@ namespace sc::app {
 
 class FloatingTextView {
  public:
-  // `font` may be null (ImGui's default font); it must outlive the view.
-  explicit FloatingTextView(ImFont* font) : font_(font) {}
+  // The game's bold face, from the bake made for each number's size; the fonts must outlive
+  // the view.
+  explicit FloatingTextView(const UiFonts& fonts) : fonts_(fonts) {}
 
   void Draw(const World& world, const DrawList& scene, Vec2 screen, ImDrawList& draw);
 
@@ -25,7 +27,7 @@ class FloatingTextView {
   void DrawNumber(const pkg::FloatingTextDisplay& display, const pkg::FloatingNumber& n, Vec2 at,
                   float unit, ImDrawList& draw) const;
 
-  ImFont* font_;
+  const UiFonts& fonts_;
   Ref<pkg::FloatingTextDisplay> display_;
   int framesToSearch_ = 0;
 };

@@ -9,12 +9,20 @@ struct ImFont;
 
 namespace sc::app {
 
-// The game UI's fonts: a scalable face when the system has one (else ImGui's own), baked at
-// kUiFontBakePixels and drawn at any size.
+struct UiTheme;
+
+// The game UI's fonts: the theme's TrueType faces (else ImGui's own), each baked at a few
+// pixel sizes so small text on a phone is drawn from glyphs made for its size.
 struct UiFonts {
-  static constexpr float kUiFontBakePixels = 32;
-  ImFont* regular = nullptr;
-  ImFont* bold = nullptr;
+  static constexpr int kBakes = 3;
+  static constexpr float kBakePixels[kBakes] = {16, 26, 44};
+  ImFont* regular[kBakes] = {};
+  ImFont* bold[kBakes] = {};
+
+  // The face to draw text of `pixels` with: the smallest bake that is not much smaller,
+  // else the largest; ImGui's current font when none was loaded.
+  ImFont* Pick(float pixels, bool bold) const;
+  static int BakeFor(float pixels);
 };
 
 class ImGuiLayer {
@@ -24,7 +32,8 @@ class ImGuiLayer {
   ImGuiLayer(const ImGuiLayer&) = delete;
   ImGuiLayer& operator=(const ImGuiLayer&) = delete;
 
-  bool Init(SDL_Window* window, SDL_GLContext context);
+  // The theme names the fonts; a missing one is reported and the built-in font stands in.
+  bool Init(SDL_Window* window, SDL_GLContext context, const UiTheme& theme);
   void ProcessEvent(const SDL_Event& event);
   const UiFonts& Fonts() const { return fonts_; }
   // Starts a frame. A synthetic pointer (tests, the touch pad) may be set between
@@ -34,7 +43,7 @@ class ImGuiLayer {
   void EndFrame();  // renders into the current framebuffer
 
  private:
-  void LoadFonts();
+  void LoadFonts(const UiTheme& theme);
 
   bool started_ = false;
   UiFonts fonts_;

@@ -7,6 +7,7 @@
 #include <imgui.h>
 
 #include "app/window/banner_layout.h"
+#include "app/window/ui_element.h"
 
 namespace sc::app {
 namespace {
@@ -49,8 +50,13 @@ void CentreNextWindow(float width, float height, ImVec2 size) {
 
 }  // namespace
 
-PlatformOverlay::PlatformOverlay(Runtime& runtime, InputSink& sink, const UiFonts& fonts)
-    : rt_(runtime), sink_(sink), fonts_(fonts), platform_(FindPlatform(runtime.GetWorld())) {
+PlatformOverlay::PlatformOverlay(Runtime& runtime, InputSink& sink, const UiFonts& fonts,
+                                 const UiTheme& theme)
+    : rt_(runtime),
+      sink_(sink),
+      fonts_(fonts),
+      theme_(theme),
+      platform_(FindPlatform(runtime.GetWorld())) {
   platform_.SetAutoAnswer(AutoAnswer{.enabled = false});
   if (platform_.device) {
     urlToken_ = platform_.device->UrlOpened().Subscribe(
@@ -79,14 +85,39 @@ void PlatformOverlay::ShakeOffset(int& dx, int& dy) const {
   dy = static_cast<int>(std::lround(std::cos(now * 70.0) * kShakePixels * 0.6 * left));
 }
 
+void PlatformOverlay::PushLook() const {
+  ImFont* font = fonts_.Pick(theme_.labelPoints, false);
+  ImGui::PushFont(font);
+  ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, theme_.cornerRadius * 0.75f);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, theme_.cornerRadius);
+  ImGui::PushStyleColor(ImGuiCol_Button, ToImColor(theme_.buttonFace, 1));
+  ImGui::PushStyleColor(ImGuiCol_ButtonHovered,
+                        ToImColor(Lighten(theme_.buttonFace, theme_.buttonLight), 1));
+  ImGui::PushStyleColor(ImGuiCol_ButtonActive,
+                        ToImColor(Darken(theme_.buttonFace, theme_.buttonDark), 1));
+  ImGui::PushStyleColor(ImGuiCol_TitleBgActive, ToImColor(theme_.titleBar, 1));
+}
+
+void PlatformOverlay::PopLook() const {
+  ImGui::PopStyleColor(4);
+  ImGui::PopStyleVar(2);
+  ImGui::PopFont();
+}
+
 void PlatformOverlay::Draw(float width, float height) {
   blocking_ = false;
+  PushLook();
   if (platform_.ads) {
     DrawBanners(width, height);
     DrawFullScreenAd(width, height);
   }
   if (platform_.consent && platform_.consent->IsFormShowing()) DrawConsent(width, height);
   if (!addresses_.empty()) DrawAddress(width, height);
+  PopLook();
+}
+
+void PlatformOverlay::ScaleFont() const {
+  ImGui::SetWindowFontScale(theme_.labelPoints / ImGui::GetFont()->FontSize);
 }
 
 void PlatformOverlay::DrawBanners(float width, float height) {
@@ -127,11 +158,12 @@ void PlatformOverlay::DrawFullScreenAd(float width, float height) {
   ImGui::SetNextWindowSize(ImVec2(width, height), ImGuiCond_Always);
   ImGui::SetNextWindowBgAlpha(0.96f);
   ImGui::Begin("##fullscreen-ad", nullptr, kDialogFlags | ImGuiWindowFlags_NoDecoration);
+  ScaleFont();
   ImDrawList* draw = ImGui::GetWindowDrawList();
   draw->AddRectFilled(ImVec2(0, 0), ImVec2(width, height), IM_COL32(24, 26, 34, 255));
   const char* title = AdTitle(showing->format);
   float big = std::max(24.0f, height * 0.06f);
-  ImFont* font = fonts_.regular ? fonts_.regular : ImGui::GetFont();
+  ImFont* font = fonts_.Pick(big, false);
   ImVec2 size = font->CalcTextSizeA(big, 1e9f, 0, title);
   draw->AddText(font, big, ImVec2((width - size.x) * 0.5f, height * 0.35f),
                 IM_COL32(240, 240, 240, 255), title);
@@ -172,6 +204,7 @@ void PlatformOverlay::DrawConsent(float width, float height) {
   blocking_ = true;
   CentreNextWindow(width, height, kDialogSize);
   ImGui::Begin("Privacy and cookies", nullptr, kDialogFlags);
+  ScaleFont();
   ImGui::TextWrapped(
       "This app asks for your consent to use your data for personalised ads and analytics.");
   ImGui::SetCursorPos(DialogButtonAt(1));
@@ -190,6 +223,7 @@ void PlatformOverlay::DrawAddress(float width, float height) {
   blocking_ = true;
   CentreNextWindow(width, height, kDialogSize);
   ImGui::Begin("Open address", nullptr, kDialogFlags);
+  ScaleFont();
   ImGui::TextWrapped("The game asked to open this address (nothing is launched here):");
   ImGui::Spacing();
   ImGui::TextWrapped("%s", addresses_.front().c_str());

@@ -12,6 +12,7 @@
 
 #include "app/window/imgui_layer.h"
 #include "app/window/input_sink.h"
+#include "app/window/ui_theme.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/runtime.h"
 
@@ -22,7 +23,8 @@ class PlatformOverlay {
   // A rewarded video plays this long (real seconds of the game clock) before it pays.
   static constexpr double kRewardedSeconds = 5;
 
-  PlatformOverlay(Runtime& runtime, InputSink& sink, const UiFonts& fonts);
+  // The fonts and the theme must outlive the overlay.
+  PlatformOverlay(Runtime& runtime, InputSink& sink, const UiFonts& fonts, const UiTheme& theme);
   ~PlatformOverlay();
   PlatformOverlay(const PlatformOverlay&) = delete;
   PlatformOverlay& operator=(const PlatformOverlay&) = delete;
@@ -43,10 +45,15 @@ class PlatformOverlay {
   void DrawConsent(float width, float height);
   void DrawAddress(float width, float height);
   void AnswerAd(bool watchedToEnd);
+  // The game's font, its label size and its button face for the overlay's own windows.
+  void PushLook() const;
+  void PopLook() const;
+  void ScaleFont() const;  // right after a window of the overlay begins
 
   Runtime& rt_;
   InputSink& sink_;
   const UiFonts& fonts_;
+  const UiTheme& theme_;
   Platform platform_;
   int urlToken_ = 0;
   int vibrateToken_ = 0;

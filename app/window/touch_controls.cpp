@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/window/ui_element.h"
+
 #include <imgui.h>
 
 namespace sc::app {
@@ -79,13 +81,20 @@ void TouchControls::DrawLookPad(ImDrawList& draw, float scale, float width, floa
   float r = 18 * scale;
   draw.AddRectFilled(a, b, IM_COL32(255, 255, 255, 22), r);
   draw.AddRect(a, b, IM_COL32(255, 255, 255, 70), r, 0, 1.5f * scale);
-  ImFont* font = ImGui::GetFont();
-  float size = std::max(13.0f, 18 * scale);
-  const char* label = "LOOK";
-  ImVec2 text = font->CalcTextSizeA(size, 1e9f, 0, label);
   // At the top edge, clear of the buttons that sit on the pad.
-  draw.AddText(font, size, ImVec2((a.x + b.x - text.x) * 0.5f, a.y + 10 * scale),
-               IM_COL32(255, 255, 255, 120), label);
+  DrawLabel(draw, "LOOK", ImVec2((a.x + b.x) * 0.5f, a.y + 22 * scale), scale, 0.85f,
+            IM_COL32(255, 255, 255, 130));
+}
+
+void TouchControls::DrawLabel(ImDrawList& draw, const char* label, ImVec2 centre, float scale,
+                              float k, ImU32 color) const {
+  float size = std::max(theme_.minTextPoints, theme_.labelPoints * k * std::min(scale, 1.5f));
+  ImFont* font = fonts_.Pick(size, true);
+  ImVec2 text = font->CalcTextSizeA(size, 1e9f, 0, label);
+  ImVec2 at(centre.x - text.x * 0.5f, centre.y - text.y * 0.5f);
+  float s = theme_.shadowPoints;
+  draw.AddText(font, size, ImVec2(at.x + s, at.y + s), ToImColor(theme_.textShadow, 1), label);
+  draw.AddText(font, size, at, color, label);
 }
 
 void TouchControls::DrawStick(ImDrawList& draw, float scale, float height) {
@@ -119,11 +128,7 @@ void TouchControls::DrawPad(ImDrawList& draw, Pad& pad, float scale, float width
   pad.held = held;
   draw.AddCircleFilled(centre, radius, held ? kPressed : kBase, 40);
   draw.AddCircle(centre, radius, kRing, 40, 2 * scale);
-  ImFont* font = ImGui::GetFont();
-  float size = std::max(13.0f, 22 * scale);
-  ImVec2 text = font->CalcTextSizeA(size, 1e9f, 0, pad.label);
-  draw.AddText(font, size, ImVec2(centre.x - text.x * 0.5f, centre.y - text.y * 0.5f),
-               IM_COL32(255, 255, 255, 220), pad.label);
+  DrawLabel(draw, pad.label, centre, scale, 1.1f, IM_COL32(255, 255, 255, 225));
 }
 
 }  // namespace sc::app

@@ -9,14 +9,18 @@
 
 #include <imgui.h>
 
+#include "app/window/imgui_layer.h"
 #include "app/window/input_map.h"
+#include "app/window/ui_theme.h"
 #include "engine/ui/on_screen_controls.h"
 
 namespace sc::app {
 
 class TouchControls {
  public:
-  explicit TouchControls(InputMapper& mapper) : mapper_(mapper) {}
+  // The fonts and the theme must outlive the controls.
+  TouchControls(InputMapper& mapper, const UiFonts& fonts, const UiTheme& theme)
+      : mapper_(mapper), fonts_(fonts), theme_(theme) {}
 
   // `wanted`: what the scene asks for now; null hides every control (and lets go of any
   // held one).
@@ -39,7 +43,13 @@ class TouchControls {
   void DrawLookPad(ImDrawList& draw, float scale, float width, float height);
   void DrawPad(ImDrawList& draw, Pad& pad, float scale, float width, float height);
 
+  // A label in the game's font at the theme's label size (times `k`), centred on `centre`.
+  void DrawLabel(ImDrawList& draw, const char* label, ImVec2 centre, float scale, float k,
+                 ImU32 color) const;
+
   InputMapper& mapper_;
+  const UiFonts& fonts_;
+  const UiTheme& theme_;
   Pad pads_[3] = {{"Fire", "Fire1", &mapper_.Fire(), 130, 140, 62},
                   {"Q", "Q", &mapper_.QButton(), 270, 95, 42},
                   {"Run", "CrossHairRun", &mapper_.Run(), 260, 220, 42}};

@@ -1,9 +1,8 @@
 #include "app/window/ui_canvas.h"
 
-#include <filesystem>
+#include <imgui_internal.h>
 
-#include "engine/core/log.h"
-
+#include "app/window/ui_icons.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -23,23 +22,11 @@ bool StopsTaps(const SceneObject& o) {
   return IsInteractableElement(o);
 }
 
-UiTheme LoadTheme(const Runtime& rt) {
-  UiTheme theme;
-  std::string error;
-  std::string path =
-      (std::filesystem::path(rt.Config().content.root) / "ui" / "theme.json").string();
-  if (!LoadUiTheme(path, theme, error)) Log::Warning(error + "; the default look is used");
-  return theme;
-}
-
 }  // namespace
 
-UiCanvasLayer::UiCanvasLayer(Runtime& runtime, InputSink& sink, const UiFonts& fonts)
-    : rt_(runtime),
-      theme_(LoadTheme(runtime)),
-      graphics_(fonts, theme_),
-      controls_(sink, theme_),
-      hold_(sink) {}
+UiCanvasLayer::UiCanvasLayer(Runtime& runtime, InputSink& sink, const UiFonts& fonts,
+                             const UiTheme& theme)
+    : rt_(runtime), theme_(theme), graphics_(fonts, theme), controls_(sink, theme), hold_(sink) {}
 
 void UiCanvasLayer::Draw(Vec2 screen) {
   pointerOverUi_ = false;
@@ -51,6 +38,7 @@ void UiCanvasLayer::Draw(Vec2 screen) {
       ImGui::IsMouseDown(ImGuiMouseButton_Left) && !ImGui::IsMouseClicked(ImGuiMouseButton_Left);
   if (!held) target_ = under;
   draw_ = ImGui::GetWindowDrawList();
+  lastButton_ = nullptr;
   hold_.BeginFrame();
   for (const UiElement& e : elements_) DrawElement(*e.object, e);
   hold_.EndFrame(ImGui::IsMouseDown(ImGuiMouseButton_Left));
@@ -78,6 +66,9 @@ void BeginGameLayer(Vec2 screen) {
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
   ImGui::Begin("##game-ui", nullptr, flags);
+  // Under every other window, whichever appeared first: banners, ads and dialogs stand over
+  // the game's panels as they do on a phone.
+  ImGui::BringWindowToDisplayBack(ImGui::GetCurrentWindow());
 }
 
 void EndGameLayer() {
@@ -85,38 +76,98 @@ void EndGameLayer() {
   ImGui::PopStyleVar(2);
 }
 
+bool UiCanvasLayer::IsIcon(const std::string& sprite) const {
+  return IconFor(sprite) != IconShape::None || theme_.IconAliasFor(sprite);
+}
+
+TextSetting UiCanvasLayer::SettingFor(const SceneObject& o) const {
+  TextSetting how;
+  bool buttonSeen = false;
+  int level = 0;
+  for (const SceneObject* p = &o; p && !(how.onFace && buttonSeen); p = p->Parent(), ++level) {
+    if (const Image* image = p->GetComponent<Image>(); !how.onFace && image && image->IsVisible() &&
+                                                       image->color.a >= 0.5f &&
+                                                       !IsIcon(image->sprite)) {
+      how.onFace = true;
+    }
+    // A button's label is its own text or a child's (or a grandchild's, under an icon).
+    if (level >= 3 || buttonSeen) continue;
+    const Button* b = p->GetComponent<Button>();
+    bool isButton = b && b->IsActiveAndEnabled();
+    if (isButton || p == lastButton_) {
+      buttonSeen = true;
+      how.dimmed = isButton && !b->IsInteractable();
+      if (p == lastButton_) how.dropPixels = (lastPressed_ ? 0.5f : -0.5f) * faceDepth_;
+    }
+  }
+  return how;
+}
+
 void UiCanvasLayer::DrawElement(SceneObject& o, const UiElement& e) {
-  if (auto* image = o.GetComponent<Image>(); image && image->IsVisible()) {
-    graphics_.DrawImage(*draw_, *image, e);
-  }
-  if (auto* panel = o.GetComponent<ModalPanel>(); panel && panel->titleBarHeight > 0) {
-    graphics_.DrawTitleBar(*draw_, e, panel->titleBarHeight);
-  }
-  if (auto* text = o.GetComponent<Text>(); text && text->IsVisible()) {
-    graphics_.DrawText(*draw_, *text, e);
-  }
-  if (!GroupsAllowRaycasts(o)) return;
+  bool live = GroupsAllowRaycasts(o);
   // Controls the pointer cannot reach are drawn but take nothing: a disabled ImGui item
   // claims no hover, so the one control that is reachable gets the press.
   auto* field = o.GetComponent<InputField>();
   bool reachable = target_ == &o || (field && controls_.IsEditing(*field));
+  FaceState face = FaceState::Plain;
+  bool tookByButton = false, pressed = false;
+  if (live) {
+    if (!reachable) ImGui::BeginDisabled();
+    tookByButton = DoButton(o, e, face, pressed);
+    if (!reachable) ImGui::EndDisabled();
+  }
+  auto* image = o.GetComponent<Image>();
+  if (image && image->IsVisible()) {
+    graphics_.DrawImage(*draw_, *image, e, face);
+  } else if (face != FaceState::Plain && !o.GetComponent<Graphic>()) {
+    // A button with no graphic of its own would be invisible: give it the theme's face.
+    graphics_.DrawButtonFace(*draw_, theme_.buttonFace, e, face);
+  }
+  if (auto* panel = o.GetComponent<ModalPanel>(); panel && panel->titleBarHeight > 0) {
+    graphics_.DrawTitleBar(*draw_, e, panel->titleBarHeight, panel->title);
+  }
+  if (auto* text = o.GetComponent<Text>(); text && text->IsVisible()) {
+    graphics_.DrawText(*draw_, *text, e, SettingFor(o));
+  }
+  if (!live) return;
   if (!reachable) ImGui::BeginDisabled();
-  DoControls(o, e);
+  DoControls(o, e, tookByButton, pressed);
   if (!reachable) ImGui::EndDisabled();
 }
 
-void UiCanvasLayer::DoControls(SceneObject& o, const UiElement& e) {
-  bool took = false;
-  bool pressed = false;
+bool UiCanvasLayer::DoButton(SceneObject& o, const UiElement& e, FaceState& state, bool& pressed) {
+  // A press-and-hold element (a pedal, the fire button) is a button to the player too.
+  auto* b = o.GetComponent<Button>();
   auto* hold = o.GetComponent<PointerEvents>();
-  if (hold && !hold->IsActiveAndEnabled()) hold = nullptr;
-  if (auto* b = o.GetComponent<Button>(); b && b->IsActiveAndEnabled()) {
-    took |= controls_.DoButton(*draw_, *b, e);
+  bool took = false;
+  if (b && b->IsActiveAndEnabled()) {
+    took = controls_.DoButton(*b, e, state);
     pressed = controls_.ButtonPressed();
-  } else if (hold) {
-    took |= controls_.DoHoldArea(*hold, e, pressed);
+  } else if (hold && hold->IsActiveAndEnabled()) {
+    took = controls_.DoHoldArea(*hold, e, pressed);
+    bool active = hold->AcceptsPress() && ImGui::IsItemActive();
+    bool hovered = hold->AcceptsPress() && ImGui::IsItemHovered();
+    state = active ? FaceState::Pressed : hovered ? FaceState::Hovered : FaceState::Normal;
+  } else {
+    return false;
   }
-  if (hold) hold_.Offer(*hold, pressed);
+  // Only a raised face has a depth: an icon or a bar that is a button has none.
+  const Image* image = o.GetComponent<Image>();
+  bool raised = image && image->IsVisible()
+                    ? image->type != ImageType::Filled && !IsIcon(image->sprite)
+                    : !o.GetComponent<Graphic>();
+  lastButton_ = &o;
+  lastPressed_ = state == FaceState::Pressed;
+  faceDepth_ = raised ? graphics_.PressDepth(e) : 0;
+  return took;
+}
+
+void UiCanvasLayer::DoControls(SceneObject& o, const UiElement& e, bool tookByButton,
+                               bool pressed) {
+  bool took = tookByButton;
+  // The button or hold area took the press in DoButton; the hold keeps it from here.
+  auto* hold = o.GetComponent<PointerEvents>();
+  if (hold && hold->IsActiveAndEnabled()) hold_.Offer(*hold, pressed);
   if (auto* t = o.GetComponent<Toggle>(); t && t->IsActiveAndEnabled()) {
     took |= controls_.DoToggle(*draw_, *t, e);
   }

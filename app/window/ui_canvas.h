@@ -22,7 +22,8 @@ namespace sc::app {
 
 class UiCanvasLayer {
  public:
-  UiCanvasLayer(Runtime& runtime, InputSink& sink, const UiFonts& fonts);
+  // The fonts and the theme must outlive the layer.
+  UiCanvasLayer(Runtime& runtime, InputSink& sink, const UiFonts& fonts, const UiTheme& theme);
 
   // Inside the game layer (below); `screen` is the drawable in pixels.
   void Draw(Vec2 screen);
@@ -35,10 +36,16 @@ class UiCanvasLayer {
   // The control the pointer would reach now, or null.
   const SceneObject* PressTarget();
   void DrawElement(SceneObject& o, const UiElement& e);
-  void DoControls(SceneObject& o, const UiElement& e);
+  // The element's button, if any, takes the pointer first, so its face shows this frame's
+  // state; the element's other controls come after its graphics.
+  bool DoButton(SceneObject& o, const UiElement& e, FaceState& state, bool& pressed);
+  void DoControls(SceneObject& o, const UiElement& e, bool tookByButton, bool pressed);
+  // Where a text sits: on a face, on a disabled or pressed button (its own or its parent's).
+  TextSetting SettingFor(const SceneObject& o) const;
+  bool IsIcon(const std::string& sprite) const;
 
   Runtime& rt_;
-  UiTheme theme_;  // before the parts that draw with it
+  const UiTheme& theme_;
   UiGraphics graphics_;
   UiControls controls_;
   PointerHold hold_;
@@ -46,6 +53,11 @@ class UiCanvasLayer {
   UiLayout layout_;
   std::vector<UiElement> elements_;
   const SceneObject* target_ = nullptr;
+  // The last button drawn this frame: its labels (drawn right after it) sit on its face,
+  // which is raised by `faceDepth_` or, pressed, sunk by it.
+  const SceneObject* lastButton_ = nullptr;
+  float faceDepth_ = 0;
+  bool lastPressed_ = false;
   bool pointerOverUi_ = false;
 };
 

@@ -5,7 +5,6 @@
 #include <imgui_stdlib.h>
 
 #include "app/window/script_driver.h"
-#include "app/window/ui_graphics.h"
 #include "engine/ui/graphic.h"
 
 namespace sc::app {
@@ -34,28 +33,18 @@ void UiControls::RecordCall(const SceneObject& o, const char* type, const char* 
   sink_.RecordLine(line);
 }
 
-bool UiControls::DoButton(ImDrawList& draw, Button& button, const UiElement& e) {
+bool UiControls::DoButton(Button& button, const UiElement& e, FaceState& state) {
   buttonPressed_ = false;
-  // A button with no graphic of its own would be invisible: give it a plain face.
-  if (!button.GetComponent<Graphic>()) {
-    draw.AddRectFilled(e.min, e.max, ToImColor(theme_.buttonFace, e.alpha),
-                       FaceRounding(e, theme_.cornerRadius));
-  }
   if (!button.IsInteractable()) {
-    Dim(draw, e);
+    state = FaceState::Disabled;
     return e.Hovered();
   }
   bool clicked = ItemOver(e, &button);
   buttonPressed_ = ImGui::IsItemActivated();
-  if (ImGui::IsItemActive()) {
-    draw.AddRectFilled(e.min, e.max, ToImColor(theme_.pressedTint, e.alpha),
-                       FaceRounding(e, theme_.cornerRadius));
-  } else if (ImGui::IsItemHovered()) {
-    draw.AddRectFilled(e.min, e.max, ToImColor(theme_.hoverTint, e.alpha),
-                       FaceRounding(e, theme_.cornerRadius));
-  }
+  bool active = ImGui::IsItemActive(), hovered = ImGui::IsItemHovered();
+  state = active ? FaceState::Pressed : hovered ? FaceState::Hovered : FaceState::Normal;
   if (clicked) ScriptDriver::ClickButton(sink_, button);
-  return ImGui::IsItemHovered() || ImGui::IsItemActive();
+  return hovered || active;
 }
 
 bool UiControls::DoHoldArea(PointerEvents& events, const UiElement& e, bool& pressed) {

@@ -11,6 +11,7 @@
 
 #include "app/window/input_sink.h"
 #include "app/window/ui_element.h"
+#include "app/window/ui_graphics.h"
 #include "app/window/ui_theme.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
@@ -20,15 +21,14 @@
 
 namespace sc::app {
 
-class UiGraphics;
-
 class UiControls {
  public:
   // The theme must outlive the controls.
   UiControls(InputSink& sink, const UiTheme& theme) : sink_(sink), theme_(theme) {}
 
   // Each returns true when the control took the mouse this frame (hovered or held).
-  bool DoButton(ImDrawList& draw, Button& button, const UiElement& e);
+  // A button draws nothing: `state` is what its face shows (ui_graphics.h draws it).
+  bool DoButton(Button& button, const UiElement& e, FaceState& state);
   bool DoToggle(ImDrawList& draw, Toggle& toggle, const UiElement& e);
   bool DoSlider(ImDrawList& draw, Slider& slider, const UiElement& e);
   bool DoInputField(ImDrawList& draw, UiGraphics& graphics, InputField& field, const UiElement& e);

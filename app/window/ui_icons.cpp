@@ -1,6 +1,7 @@
 #include "app/window/ui_icons.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sc::app {
 namespace {
@@ -16,33 +17,82 @@ ImU32 Shade(ImU32 color, float k) {
 
 ImVec2 At(ImVec2 o, float s, float x, float y) { return ImVec2(o.x + s * x, o.y + s * y); }
 
+ImU32 Faded(ImU32 color, float alpha) {
+  ImVec4 c = ImGui::ColorConvertU32ToFloat4(color);
+  return ImGui::ColorConvertFloat4ToU32(ImVec4(c.x, c.y, c.z, c.w * alpha));
+}
+
+float Line(float s, float k) { return std::max(1.0f, s * k); }
+
 void Coin(ImDrawList& d, ImVec2 o, float s, ImU32 c) {
+  // A gold disc: its darker milled rim, the face, a raised inner ring, and the shine.
   ImVec2 mid = At(o, s, 0.5f, 0.5f);
-  d.AddCircleFilled(mid, s * 0.48f, Shade(c, 0.7f), 32);
+  d.AddCircleFilled(mid, s * 0.48f, Shade(c, 0.62f), 32);
+  d.AddCircle(mid, s * 0.455f, Shade(c, 0.85f), 32, Line(s, 0.03f));
   d.AddCircleFilled(mid, s * 0.38f, c, 32);
-  d.AddCircle(mid, s * 0.26f, Shade(c, 1.4f), 24, std::max(1.0f, s * 0.06f));
+  d.AddCircle(mid, s * 0.28f, Shade(c, 0.78f), 28, Line(s, 0.05f));
+  d.AddCircleFilled(mid, s * 0.2f, Shade(c, 1.18f), 24);
+  d.PathArcTo(mid, s * 0.33f, 3.5f, 4.6f, 12);
+  d.PathStroke(Faded(IM_COL32(255, 255, 255, 255), 0.7f), 0, Line(s, 0.05f));
 }
 
 void Diamond(ImDrawList& d, ImVec2 o, float s, ImU32 c) {
-  ImVec2 top = At(o, s, 0.5f, 0.08f), left = At(o, s, 0.06f, 0.4f), right = At(o, s, 0.94f, 0.4f);
-  ImVec2 tip = At(o, s, 0.5f, 0.94f);
-  d.AddTriangleFilled(left, right, tip, Shade(c, 0.75f));
-  d.AddQuadFilled(At(o, s, 0.28f, 0.08f), At(o, s, 0.72f, 0.08f), right, left, c);
-  d.AddTriangleFilled(At(o, s, 0.28f, 0.08f), top, At(o, s, 0.36f, 0.4f), Shade(c, 1.35f));
+  // A cut gem: three crown facets above the girdle, three pavilion facets down to the tip,
+  // each in its own shade, inside a darker edge, with a glint on the table.
+  const ImVec2 g0 = At(o, s, 0.04f, 0.38f), g1 = At(o, s, 0.33f, 0.38f);
+  const ImVec2 g2 = At(o, s, 0.67f, 0.38f), g3 = At(o, s, 0.96f, 0.38f);
+  const ImVec2 t0 = At(o, s, 0.27f, 0.1f), t1 = At(o, s, 0.73f, 0.1f);
+  const ImVec2 tip = At(o, s, 0.5f, 0.95f);
+  d.AddTriangleFilled(g0, t0, g1, Shade(c, 1.2f));
+  d.AddQuadFilled(t0, t1, g2, g1, Shade(c, 1.45f));
+  d.AddTriangleFilled(t1, g3, g2, Shade(c, 0.95f));
+  d.AddTriangleFilled(g0, g1, tip, Shade(c, 0.85f));
+  d.AddTriangleFilled(g1, g2, tip, c);
+  d.AddTriangleFilled(g2, g3, tip, Shade(c, 0.62f));
+  const ImVec2 edge[5] = {g0, t0, t1, g3, tip};
+  d.AddPolyline(edge, 5, Shade(c, 0.45f), ImDrawFlags_Closed, Line(s, 0.035f));
+  ImU32 glint = Faded(IM_COL32(255, 255, 255, 255), 0.9f);
+  ImVec2 g = At(o, s, 0.4f, 0.22f);
+  float r = s * 0.1f;
+  d.AddTriangleFilled(ImVec2(g.x - r, g.y), ImVec2(g.x, g.y - r * 0.3f), ImVec2(g.x + r, g.y),
+                      glint);
+  d.AddTriangleFilled(ImVec2(g.x - r, g.y), ImVec2(g.x, g.y + r * 0.3f), ImVec2(g.x + r, g.y),
+                      glint);
+  d.AddTriangleFilled(ImVec2(g.x, g.y - r), ImVec2(g.x + r * 0.3f, g.y), ImVec2(g.x, g.y + r),
+                      glint);
+  d.AddTriangleFilled(ImVec2(g.x, g.y - r), ImVec2(g.x - r * 0.3f, g.y), ImVec2(g.x, g.y + r),
+                      glint);
 }
 
 void Fuel(ImDrawList& d, ImVec2 o, float s, ImU32 c) {
-  d.AddRectFilled(At(o, s, 0.18f, 0.22f), At(o, s, 0.82f, 0.95f), c, s * 0.08f);
-  d.AddRectFilled(At(o, s, 0.56f, 0.05f), At(o, s, 0.78f, 0.24f), Shade(c, 0.7f), s * 0.03f);
-  d.AddLine(At(o, s, 0.3f, 0.42f), At(o, s, 0.7f, 0.8f), Shade(c, 0.6f), std::max(1.0f, s * 0.08f));
-  d.AddLine(At(o, s, 0.7f, 0.42f), At(o, s, 0.3f, 0.8f), Shade(c, 0.6f), std::max(1.0f, s * 0.08f));
+  // A jerry can: the three-bar handle, the spout, the body with its pressed-in cross.
+  d.AddQuadFilled(At(o, s, 0.64f, 0.24f), At(o, s, 0.72f, 0.03f), At(o, s, 0.86f, 0.08f),
+                  At(o, s, 0.8f, 0.26f), Shade(c, 0.6f));
+  d.AddRect(At(o, s, 0.2f, 0.05f), At(o, s, 0.56f, 0.22f), Shade(c, 0.7f), s * 0.04f, 0,
+            Line(s, 0.06f));
+  d.AddRectFilled(At(o, s, 0.14f, 0.18f), At(o, s, 0.86f, 0.97f), c, s * 0.1f);
+  d.AddRect(At(o, s, 0.23f, 0.3f), At(o, s, 0.77f, 0.88f), Shade(c, 0.78f), s * 0.05f, 0,
+            Line(s, 0.04f));
+  d.AddLine(At(o, s, 0.29f, 0.36f), At(o, s, 0.71f, 0.82f), Shade(c, 0.72f), Line(s, 0.07f));
+  d.AddLine(At(o, s, 0.71f, 0.36f), At(o, s, 0.29f, 0.82f), Shade(c, 0.72f), Line(s, 0.07f));
+  d.AddRectFilled(At(o, s, 0.17f, 0.26f), At(o, s, 0.21f, 0.9f), Shade(c, 1.35f), s * 0.02f);
 }
 
 void Nitro(ImDrawList& d, ImVec2 o, float s, ImU32 c) {
-  // A bolt as two triangles meeting at its waist.
-  d.AddTriangleFilled(At(o, s, 0.62f, 0.02f), At(o, s, 0.2f, 0.58f), At(o, s, 0.56f, 0.58f), c);
-  d.AddTriangleFilled(At(o, s, 0.44f, 0.42f), At(o, s, 0.8f, 0.42f), At(o, s, 0.38f, 0.98f),
-                      Shade(c, 0.8f));
+  // A nitrous bottle: valve, neck, the rounded body with its light stripe, and a flame on
+  // its label band.
+  const ImU32 steel = IM_COL32(196, 202, 212, 255);
+  d.AddRectFilled(At(o, s, 0.34f, 0.02f), At(o, s, 0.66f, 0.12f), steel, s * 0.03f);
+  d.AddRectFilled(At(o, s, 0.42f, 0.1f), At(o, s, 0.58f, 0.26f), Shade(steel, 0.75f));
+  d.AddRectFilled(At(o, s, 0.26f, 0.22f), At(o, s, 0.74f, 0.98f), c, s * 0.16f);
+  d.AddRectFilled(At(o, s, 0.31f, 0.32f), At(o, s, 0.37f, 0.9f), Shade(c, 1.4f), s * 0.03f);
+  d.AddRectFilled(At(o, s, 0.26f, 0.46f), At(o, s, 0.74f, 0.76f), IM_COL32(245, 245, 245, 255));
+  // The flame: a drop, its tip up, orange around a yellow core.
+  const ImU32 orange = IM_COL32(255, 128, 32, 255), yellow = IM_COL32(255, 220, 70, 255);
+  d.AddCircleFilled(At(o, s, 0.5f, 0.67f), s * 0.075f, orange, 12);
+  d.AddTriangleFilled(At(o, s, 0.425f, 0.66f), At(o, s, 0.5f, 0.48f), At(o, s, 0.575f, 0.66f),
+                      orange);
+  d.AddCircleFilled(At(o, s, 0.5f, 0.685f), s * 0.04f, yellow, 10);
 }
 
 void Coins(ImDrawList& d, ImVec2 o, float s, ImU32 c) {
@@ -95,6 +145,33 @@ void Avatar(ImDrawList& d, ImVec2 o, float s, ImU32 c) {
   d.AddRectFilled(At(o, s, 0.3f, 0.8f), At(o, s, 0.7f, 0.96f), Shade(c, 0.7f), s * 0.03f);
 }
 
+void Star(ImDrawList& d, ImVec2 o, float s, ImU32 c) {
+  // Five points, each a triangle from the centre, lit on one side and shaded on the other.
+  ImVec2 mid = At(o, s, 0.5f, 0.54f);
+  const float outer = s * 0.48f, inner = s * 0.2f;
+  for (int i = 0; i < 5; ++i) {
+    float a = -1.5708f + static_cast<float>(i) * 1.25664f;
+    ImVec2 tip(mid.x + std::cos(a) * outer, mid.y + std::sin(a) * outer);
+    ImVec2 l(mid.x + std::cos(a - 0.62832f) * inner, mid.y + std::sin(a - 0.62832f) * inner);
+    ImVec2 r(mid.x + std::cos(a + 0.62832f) * inner, mid.y + std::sin(a + 0.62832f) * inner);
+    d.AddTriangleFilled(mid, l, tip, Shade(c, 1.2f));
+    d.AddTriangleFilled(mid, tip, r, Shade(c, 0.8f));
+  }
+}
+
+void Trophy(ImDrawList& d, ImVec2 o, float s, ImU32 c) {
+  // Handles behind, the bowl, the stem and the two-step stand.
+  d.AddCircle(At(o, s, 0.24f, 0.3f), s * 0.13f, Shade(c, 0.75f), 16, Line(s, 0.06f));
+  d.AddCircle(At(o, s, 0.76f, 0.3f), s * 0.13f, Shade(c, 0.75f), 16, Line(s, 0.06f));
+  d.AddRectFilled(At(o, s, 0.24f, 0.06f), At(o, s, 0.76f, 0.3f), c);
+  d.PathArcTo(At(o, s, 0.5f, 0.3f), s * 0.26f, 0, 3.14159f, 16);
+  d.PathFillConvex(c);
+  d.AddRectFilled(At(o, s, 0.3f, 0.08f), At(o, s, 0.38f, 0.44f), Shade(c, 1.35f), s * 0.03f);
+  d.AddRectFilled(At(o, s, 0.45f, 0.54f), At(o, s, 0.55f, 0.74f), Shade(c, 0.8f));
+  d.AddRectFilled(At(o, s, 0.32f, 0.74f), At(o, s, 0.68f, 0.84f), Shade(c, 0.9f), s * 0.02f);
+  d.AddRectFilled(At(o, s, 0.24f, 0.84f), At(o, s, 0.76f, 0.96f), Shade(c, 0.7f), s * 0.02f);
+}
+
 }  // namespace
 
 IconShape IconFor(std::string_view sprite) {
@@ -110,6 +187,8 @@ IconShape IconFor(std::string_view sprite) {
   if (name == "chest") return IconShape::Chest;
   if (name == "car") return IconShape::Car;
   if (name == "arrow") return IconShape::Arrow;
+  if (name == "star") return IconShape::Star;
+  if (name == "trophy") return IconShape::Trophy;
   if (name.size() == 7 && name.substr(0, 6) == "avatar" && name[6] >= '1' && name[6] <= '5') {
     return IconShape::Avatar;
   }
@@ -139,6 +218,10 @@ void DrawIcon(ImDrawList& draw, IconShape shape, ImVec2 min, ImVec2 max, ImU32 c
       return Arrow(draw, o, s, color);
     case IconShape::Avatar:
       return Avatar(draw, o, s, color);
+    case IconShape::Star:
+      return Star(draw, o, s, color);
+    case IconShape::Trophy:
+      return Trophy(draw, o, s, color);
     case IconShape::None:
       return;
   }

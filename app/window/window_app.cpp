@@ -50,10 +50,11 @@ WindowApp::~WindowApp() {
 
 bool WindowApp::Open(std::string& error) {
   // A frame budget means automation: no vsync, so the run takes as long as drawing does.
-  if (!window_.Open("Steel City", kWindowWidth, kWindowHeight, !frameBudget_, error)) {
-    return false;
-  }
-  if (!imgui_.Init(window_.Handle(), window_.Context())) {
+  int width = options_.windowWidth > 0 ? options_.windowWidth : kWindowWidth;
+  int height = options_.windowHeight > 0 ? options_.windowHeight : kWindowHeight;
+  if (!window_.Open("Steel City", width, height, !frameBudget_, error)) return false;
+  theme_ = LoadGameTheme(config_.content.root);
+  if (!imgui_.Init(window_.Handle(), window_.Context(), theme_)) {
     error = "Dear ImGui could not start on this OpenGL context";
     return false;
   }
@@ -66,7 +67,7 @@ bool WindowApp::StartGame() {
   sink_ = std::make_unique<InputSink>(runtime_->Input(), recorder_.get());
   mapper_ = std::make_unique<InputMapper>(*sink_);
   script_ = std::make_unique<ScriptDriver>(*runtime_, options_.fps, *sink_, std::cout, std::cerr);
-  parts_ = std::make_unique<WindowParts>(*runtime_, *mapper_, imgui_.Fonts());
+  parts_ = std::make_unique<WindowParts>(*runtime_, *mapper_, imgui_.Fonts(), theme_);
   parts_->audio.Open((std::filesystem::path(config_.content.root) / "audio").string());
   // The player's console shows warnings and errors only; the game's info lines are for
   // developers, in the inspector's log and, with --trace, on stdout.

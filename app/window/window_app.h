@@ -57,6 +57,7 @@ class WindowApp {
   RuntimeConfig config_;
   // Declared first so it is destroyed last: everything below may hold GL objects.
   GlWindow window_;
+  UiTheme theme_;  // the UI's one look, read before the fonts it names are loaded
   ImGuiLayer imgui_;
   GlRenderer renderer_;
   std::unique_ptr<Runtime> runtime_;

@@ -18,13 +18,14 @@
 namespace sc::app {
 
 struct WindowParts {
-  WindowParts(Runtime& runtime, InputMapper& mapper, const UiFonts& fonts)
-      : ui(runtime, mapper.Sink(), fonts),
-        touch(mapper),
-        platform(runtime, mapper.Sink(), fonts),
+  // The fonts and the theme must outlive the parts.
+  WindowParts(Runtime& runtime, InputMapper& mapper, const UiFonts& fonts, const UiTheme& theme)
+      : ui(runtime, mapper.Sink(), fonts, theme),
+        touch(mapper, fonts, theme),
+        platform(runtime, mapper.Sink(), fonts, theme),
         inspector(runtime, mapper.Sink()),
         minimap(runtime.GetRegistry()),
-        numbers(fonts.bold) {}
+        numbers(fonts) {}
 
   UiCanvasLayer ui;
   TouchControls touch;

@@ -39,10 +39,13 @@ class ModalPanel : public Component {
   // A title bar across the panel's top, this many canvas units high (0: none). The front
   // end draws it behind the panel's children, in the theme's colour.
   float titleBarHeight = 0;
+  // The words on the title bar. Empty when the panel's own heading text lies on the bar.
+  std::string title;
 
   static void Describe(TypeBuilder<ModalPanel>& t) {
     SC_FIELD(t, keepsOnScreenControls);
     SC_FIELD(t, titleBarHeight).Range(0, 400);
+    SC_FIELD(t, title);
   }
 };
 

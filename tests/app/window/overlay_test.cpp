@@ -56,8 +56,9 @@ class OverlayTest : public ::testing::Test {
   Recorder recorder;
   InputSink sink{rt.Input(), &recorder};
   UiFonts fonts;
-  UiCanvasLayer ui{rt, sink, fonts};
-  PlatformOverlay platform{rt, sink, fonts};
+  UiTheme theme;
+  UiCanvasLayer ui{rt, sink, fonts, theme};
+  PlatformOverlay platform{rt, sink, fonts, theme};
 };
 
 TEST_F(OverlayTest, UiControlsChangeTheModelAndRecordTheCommandThatRepeatsIt) {

@@ -193,7 +193,11 @@ TEST(ScreenLayout, ScreensReachedByPlayingReadCleanlyAtEveryWindowShape) {
                       {"GamePlayNew", "robot_city_pause_home.play"},
                       {"GamePlayNew", "robot_city_fuel.play"},
                       {"GamePlayNew", "robot_city_jet_flight.play"},
-                      {"Splash", "hub_prize_wheel_first_spin.play"}};
+                      {"Splash", "hub_prize_wheel_first_spin.play"},
+                      {"MainMenu", "hub_shop_open.play"},
+                      {"GangCityMenu", "gang_menu_settings.play"},
+                      {"Shooter", "shooter_pause_open.play"},
+                      {"Arena", "arena_results_open.play"}};
   for (const Row& row : rows) {
     std::string path = std::string(STEELCITY_SOURCE_DIR) + "/tests/scenarios/" + row.script;
     Runtime rt(GameConfig());
