@@ -153,8 +153,9 @@ struct Visit {
       if (r->IsVisible()) AddRenderer(*r, out), drew = true;
     }
     // A collider under a visible renderer would only fight it for the same pixels; so would
-    // one around a composed model whose parts hang below it.
-    if (!drew && !ModelBelow(o)) drew = AddColliderShapes(o, debug, out);
+    // one around a composed model whose parts hang below it. A renderer switched off says
+    // the object is meant unseen (a fighter whose figure draws it, its head marker).
+    if (renderers.empty() && !ModelBelow(o)) drew = AddColliderShapes(o, debug, out);
     if (auto* l = o.GetComponent<LineRenderer>(); l && l->IsActiveAndEnabled()) {
       AddLineRenderer(*l, out);
       drew = true;

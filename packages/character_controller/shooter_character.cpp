@@ -74,6 +74,7 @@ bool ShooterCharacter::Fire(Vec3 direction) {
   cooldown_ = gun->fireInterval;
   --ammo_;
   Vec3 aim = direction.Normalized();
+  onFired.Invoke(aim);
   Random& rng = GetWorld().Rng();
   for (int i = 0; i < gun->pellets; ++i) {
     if (gun->spread <= 0) {  // a true gun draws nothing: the match's other draws stay as they were

@@ -44,6 +44,8 @@ class ShooterCharacter : public Component {
   std::function<bool(const SceneObject& victim)> canDamage;
   Event<SceneObject&> onHitObject;
   Event<> onReload;
+  // Every trigger pull that fired, with its aim (unit length), before the bullets fly.
+  Event<Vec3> onFired;
 
   // True when a shot was made (a miss included).
   bool Fire(Vec3 direction);

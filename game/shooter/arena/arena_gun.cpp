@@ -38,6 +38,7 @@ bool ArenaGun::Fire(ArenaFighter& shooter, Vec3 direction) {
   cooldown_ = fireInterval;
   Vec3 dir = direction.Normalized();
   Vec3 origin = shooter.Chest() + dir * kMuzzleClearance;
+  onFired.Invoke(dir);
   sc::PhysicsHit hit;
   if (!physics_->Raycast(origin, dir, range, kEveryLayer, false, hit)) {
     ShowTracer(origin, origin + dir * range);

@@ -33,6 +33,8 @@ class ArenaGun : public sc::Component {
   sc::Ref<sc::LineRenderer> tracer;
   float tracerTime = 0.06f;  // s
 
+  // Every shot made, with its direction (unit length), before it lands.
+  sc::Event<Vec3> onFired;
   // Every shot that meets a collider, with that collider's object, after any damage is dealt.
   sc::Event<sc::SceneObject&> onHitObject;
 

@@ -6,6 +6,7 @@
 #include "game/shooter/arena/arena_gun.h"
 #include "game/shooter/arena/arena_health_bar.h"
 #include "game/shooter/arena/arena_player_shooter.h"
+#include "game/shooter/arena/fighter_pose.h"
 #include "game/shooter/arena/my_game_manager.h"
 #include "game/shooter/arena/my_menu_manager.h"
 #include "game/shooter/arena/my_timer.h"
@@ -25,6 +26,7 @@ void RegisterArenaTypes(sc::Registry& registry) {
   registry.Add<ArenaBot>();
   registry.Add<ArenaPlayerShooter>();
   registry.Add<ArenaHealthBar>();
+  registry.Add<FighterPose>();
 }
 
 }  // namespace sc::game

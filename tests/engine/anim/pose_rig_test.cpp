@@ -107,5 +107,98 @@ TEST_F(PoseRigTest, PausedFiguresHoldTheirPose) {
   EXPECT_EQ(rig->Pose(), RigPose::Run);
 }
 
+TEST_F(PoseRigTest, AFigureCopiedMidStrideStandsStraightWhenItStops) {
+  Walk(6, 20);
+  ASSERT_GT(std::fabs(Swing(*legL)), 5) << "caught mid-stride";
+  SceneObject& copy = world.Instantiate(rig->Object());
+  Walk(0, 60);
+  EXPECT_NEAR(Swing(*copy.FindChild("LegL")), 0, 0.01f);
+  EXPECT_NEAR(Swing(*copy.FindChild("ArmR")), 0, 5) << "only the idle sway";
+}
+
+// A soldier: a body pivot holding the limbs, and a gun that rides in the right hand.
+class ArmedRigTest : public PoseRigTest {
+ protected:
+  void SetUp() override {
+    PoseRigTest::SetUp();
+    hips = &world.CreateObject("Body");
+    hips->SetParent(&rig->Object(), false);
+    hand = &world.CreateObject("Grip");
+    hand->SetParent(armR, false);
+    hand->SetLocalPosition({0, -0.8f, 0});
+    hand->SetLocalRotation(Quat::Euler(72, 0, 0));  // the gun level with the arms up to aim
+    gun = &world.CreateObject("Gun");
+    gun->SetParent(&rig->Object(), false);
+    rig->body = hips, rig->grip = hand, rig->held = {gun};
+  }
+  SceneObject *hips = nullptr, *hand = nullptr, *gun = nullptr;
+};
+
+TEST_F(ArmedRigTest, AimingHoldsTheGunWhereTheFigureLooksAndShotsKickIt) {
+  rig->aiming = true;
+  Walk(0, 2);
+  const float level = Swing(*armR);
+  EXPECT_LT(level, -60) << "the arms come up in front";
+  for (float pitch : {0.0f, 30.0f, -20.0f}) {
+    rig->aimPitch = pitch;
+    Walk(0, 2);
+    EXPECT_EQ(rig->Pose(), RigPose::Aim);
+    EXPECT_NEAR(Swing(*armR), level - pitch, 0.5f) << pitch;
+    EXPECT_NEAR(Swing(*armL), level - pitch, 0.5f) << pitch;
+    // The gun sits in the hand and points along the aim.
+    EXPECT_LT((gun->Position() - hand->Position()).Length(), 1e-4f);
+    const Vec3 muzzle = gun->Forward();
+    EXPECT_NEAR(std::asin(muzzle.y) * 57.29578f, pitch, 0.5f) << pitch;
+    EXPECT_GT(muzzle.z, 0.5f) << "the gun points ahead, not at the ground";
+  }
+  rig->aimPitch = 0;
+  rig->Shot();
+  Walk(0, 1);
+  EXPECT_EQ(rig->Pose(), RigPose::Shoot);
+  EXPECT_LT(Swing(*armR), level - 2) << "the recoil lifts the arms";
+  Walk(0, 12);
+  EXPECT_EQ(rig->Pose(), RigPose::Aim);
+  EXPECT_NEAR(Swing(*armR), level, 0.5f);
+  // Walking with the gun up: the legs step, the arms stay on the target.
+  Walk(1.5f, 60);
+  EXPECT_EQ(rig->Pose(), RigPose::Aim);
+  EXPECT_NEAR(Swing(*armR), level, 0.5f);
+  EXPECT_GT(std::fabs(Swing(*legL)) + std::fabs(Swing(*legR)), 1);
+}
+
+TEST_F(ArmedRigTest, NotAimingTheGunIsCarriedLow) {
+  Walk(0, 30);
+  EXPECT_EQ(rig->Pose(), RigPose::Idle);
+  EXPECT_LT(Swing(*armR), -20);
+  EXPECT_GT(Swing(*armR), -45);
+  EXPECT_LT((gun->Position() - hand->Position()).Length(), 1e-4f);
+}
+
+TEST_F(ArmedRigTest, AHitFlinchesForAMomentAndDeathLaysTheFigureDown) {
+  rig->aiming = true;
+  Walk(0, 2);
+  rig->Hurt();
+  float jolt = 0;
+  for (int i = 0; i < 10; ++i) {
+    Walk(0, 1);
+    EXPECT_EQ(rig->Pose(), RigPose::Hit);
+    jolt = std::fmin(jolt, Swing(*hips));
+  }
+  EXPECT_LT(jolt, -8) << "the body jolts back";
+  Walk(0, 30);
+  EXPECT_EQ(rig->Pose(), RigPose::Aim);
+  EXPECT_NEAR(Swing(*hips), 0, 0.01f);
+
+  rig->dead = true;
+  rig->Hurt();  // a shot into the fallen changes nothing
+  Walk(0, 60);
+  EXPECT_EQ(rig->Pose(), RigPose::Death);
+  EXPECT_NEAR(Swing(*hips), -88, 1) << "flat on the back";
+  rig->dead = false;  // back on the field
+  Walk(0, 2);
+  EXPECT_EQ(rig->Pose(), RigPose::Aim);
+  EXPECT_NEAR(Swing(*hips), 0, 0.01f);
+}
+
 }  // namespace
 }  // namespace sc
