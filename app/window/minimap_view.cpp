@@ -16,13 +16,14 @@ namespace {
 // As parts of the window's height: 180 px and 108 px in a 720 px window. The top offset
 // keeps the inset clear of a top banner.
 constexpr float kInsetSize = 0.25f;
-constexpr float kInsetTop = 0.43f;  // share of the height: clear of the HUD bars above and the pedals below
+constexpr float kInsetTop =
+    0.36f;  // share of the height: clear of the HUD bars above, the stick and pedals below
 constexpr float kInsetMargin = 12;         // px from the window's left edge
 constexpr float kViewHalfAngle = 0.5236f;  // 30°: what a camera `height` up sees either side
 constexpr int kGatherEveryFrames = 120;    // static boxes rarely change
 constexpr int kSearchEveryFrames = 30;
-constexpr float kLowestBox = 1.5f;  // m tall
-constexpr float kHighestGround = 0.5f;  // m tall: slabs, roads and kerbs
+constexpr float kLowestBox = 1.5f;       // m tall
+constexpr float kHighestGround = 0.5f;   // m tall: slabs, roads and kerbs
 constexpr float kSmallestFootprint = 4;  // m²: lamps, trees and props stay off the map
 constexpr ImU32 kBackground = IM_COL32(20, 24, 30, 190);
 constexpr ImU32 kBoxFill = IM_COL32(150, 160, 175, 200);
