@@ -199,82 +199,20 @@ def traffic():
 # ---- The player's vehicles around the central crossing.
 
 def helicopter():
-    blade = "#2C3E50"
-    body = obj("Body", None, [renderer("Box", [2.4, 2.0, 4.4], "#1D8348", [0, 1.6, 0.3],
-                                       "car_paint"),
-                              box_collider([2.4, 2.0, 4.4], [0, 1.6, 0.3])], [
-        obj("Glass", components=[renderer("Box", [2.0, 1.2, 1.4], "#AED6F1", [0, 1.9, 2.2],
-                                          "glass")]),
-        obj("Tail", components=[renderer("Box", [0.5, 0.5, 4.5], "#1D8348", [0, 2.0, -3.9],
-                                         "car_paint")]),
-        obj("SkidL", components=[renderer("Box", [0.15, 0.15, 4.2], "#17202A", [-1.1, 0.1, 0.3],
-                                          "steel")]),
-        obj("SkidR", components=[renderer("Box", [0.15, 0.15, 4.2], "#17202A", [1.1, 0.1, 0.3],
-                                          "steel")]),
-        obj("MainRotor", [0, 2.75, 0.3], [renderer("Box", [10, 0.08, 0.4], blade, None, "steel")],
-            [obj("Cross", components=[renderer("Box", [0.4, 0.08, 10], blade, None, "steel")])]),
-        obj("TailRotor", [0.35, 2.0, -6.0],
-            [renderer("Box", [0.06, 1.8, 0.25], blade, None, "steel")]),
-    ])
+    # The model, rotors, seat and colliders come from its template; the scene wires its
+    # buttons.
     return obj("Helicopter", [20, 0, -20], [
-        {"type": "HelicopterController", "enabled": False, "fields": {
-            "body": "Vehicles/Helicopter/Body",
-            "mainRotor": "Vehicles/Helicopter/Body/MainRotor",
-            "tailRotor": "Vehicles/Helicopter/Body/TailRotor",
-            "rotorSound": "Vehicles/Helicopter/Rotor",
+        {"type": "HelicopterController", "fields": {
             "liftButton": "Canvas/HeliControls/Up",
             "descendButton": "Canvas/HeliControls/Down",
             "yawLeftButton": "Canvas/HeliControls/TurnLeft",
-            "yawRightButton": "Canvas/HeliControls/TurnRight"}},
-        box_collider([9, 3, 10], [0, 1.5, 0], trigger=True),
-        {"type": "HeliEnterZone", "fields": {
-            "ForPlayerEnterTransform": "Vehicles/Helicopter/Seat",
-            "ForPlayerExitTransform": "Vehicles/Helicopter/ExitPoint"}}], [
-        body,
-        obj("Rotor", components=[{"type": "AudioSource", "fields": {
-            "loop": True, "playOnAwake": False}}]),
-        obj("Seat", [-0.5, 1.0, 1.0]),
-        obj("ExitPoint", [-3.5, 0, 0]),
-    ], rotation=[0, 90, 0])
+            "yawRightButton": "Canvas/HeliControls/TurnRight"}}],
+        template="GangHelicopter", rotation=[0, 90, 0])
 
 
 def tank():
-    green = "#4D5A32"
-    return obj("Tank", [24, 0, 4], [
-        {"type": "RigidBody", "fields": {"mass": 20000, "drag": 0.05, "angularDrag": 2,
-                                         "constraints": 80}},
-        # The hull is drawn on the root: a collider without a renderer shows as a plain box.
-        renderer("Box", [3.0, 1.2, 6.4], green, [0, 1.19, 0], "army_paint"),
-        box_collider([3.4, 1.6, 6.6], [0, 1.0, 0]),
-        {"type": "TankController", "fields": {"engineSound": "Vehicles/Tank/Engine"}},
-        {"type": "TankEnterExit", "fields": {
-            "isTank": True,
-            "ForPlayerEnterTransform": "Vehicles/Tank/Seat",
-            "ForPlayerExitTransform": "Vehicles/Tank/ExitPoint"}}], [
-        obj("MissionMarker", [0, 4.2, 0], [renderer("Sphere", [0.6, 0.6, 0.6], "#F1C40F",
-                                                    None, "marker")], active=False),
-        obj("TrackL", components=[renderer("Box", [0.7, 1.0, 6.8], "#1C1C1C", [-1.55, 0.5, 0],
-                                           "tyre")]),
-        obj("TrackR", components=[renderer("Box", [0.7, 1.0, 6.8], "#1C1C1C", [1.55, 0.5, 0],
-                                           "tyre")]),
-        obj("Turret", [0, 1.85, -0.3], [
-            renderer("Box", [2.2, 0.9, 2.8], "#5B6B3A", [0, 0.45, 0], "army_paint"),
-            {"type": "TankGunController", "fields": {
-                "turret": "Vehicles/Tank/Turret",
-                "muzzle": "Vehicles/Tank/Turret/Barrel/Muzzle",
-                "shellHit": "template:ShellBurst",
-                "cannonSound": "Vehicles/Tank/Cannon"}}], [
-            obj("Barrel", [0, 0.5, 1.4], [renderer("Box", [0.3, 0.3, 3.6], "#3D4A26",
-                                                   [0, 0, 1.8], "army_paint")],
-                [obj("Muzzle", [0, 0, 3.8])]),
-        ]),
-        obj("Engine", components=[{"type": "AudioSource", "fields": {"loop": True,
-                                                                     "playOnAwake": False}}]),
-        obj("Cannon", components=[{"type": "AudioSource", "fields": {"playOnAwake": False}}]),
-        obj("Seat", [0, 1.6, 0]),
-        obj("ExitPoint", [-3.4, 0, 0]),
-        obj("EnterZone", components=[box_collider([8, 3, 10], [0, 1.5, 0], trigger=True)]),
-    ], rotation=[0, -90, 0])
+    # Hull, tracks, turret and barrel come from its template.
+    return obj("Tank", [24, 0, 4], template="GangTank", rotation=[0, -90, 0])
 
 
 def vehicles():
