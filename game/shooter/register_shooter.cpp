@@ -5,6 +5,7 @@
 #include "game/shooter/game_manager_script.h"
 #include "game/shooter/game_manager_script_for_gang.h"
 #include "game/shooter/game_over_trigger.h"
+#include "game/shooter/held_gun_look.h"
 #include "game/shooter/kill_gui_handler.h"
 #include "game/shooter/match_kill_reporter.h"
 #include "game/shooter/mission_failed_handler_script.h"
@@ -47,6 +48,7 @@ void RegisterShooterTypes(sc::Registry& registry) {
   registry.Add<TPSCrossHairHandler>();
   registry.Add<TPS_InGameStatisticSetterScript>();
   registry.Add<WeaponHudScript>();
+  registry.Add<HeldGunLook>();
 }
 
 }  // namespace sc::game
